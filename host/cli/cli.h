@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+#include "host/common/host_options.h"
+
+namespace banking::cli {
+
+// Exit status of the command line.
+enum Exit { kOk = 0, kRefused = 1, kUsage = 2, kUnexpected = 3 };
+
+// A command line that does not make sense: reported with the usage, exit status 2.
+class UsageError : public std::runtime_error {
+ public:
+  explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The options every command that opens the database takes.
+void addHostOptions(QCommandLineParser& parser);
+host::HostOptions hostOptions(const QCommandLineParser& parser);
+// Parses a command's arguments; raises UsageError on unknown options or missing values.
+void parse(QCommandLineParser& parser, const QStringList& arguments);
+
+int runInitDb(const QStringList& arguments);
+int runInfo(const QStringList& arguments);
+
+}  // namespace banking::cli

@@ -1,0 +1,62 @@
+// banking: the command-line host. It creates and seeds the embedded database, loads the module like the
+// ERP does and runs its jobs without a display.
+
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "host/cli/cli.h"
+#include "platform/error.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* summary;
+  int (*run)(const QStringList&);
+};
+
+const Command kCommands[] = {
+    {"init-db", "init-db [--db DIR] [--demo] [--force]   create the database (and demo data)", banking::cli::runInitDb},
+    {"info", "info [--db DIR] [--user U] [--company N] [--language N]   load the module, print the session",
+     banking::cli::runInfo},
+};
+
+void usage() {
+  std::cerr << "usage: banking COMMAND [options]\n\ncommands:\n";
+  for (const Command& c : kCommands) std::cerr << "  " << c.summary << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Reports and pictures need a GUI application; the command line never shows a window.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() < 2 || args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h")) {
+    usage();
+    return args.size() < 2 ? banking::cli::kUsage : banking::cli::kOk;
+  }
+  for (const Command& c : kCommands) {
+    if (args[1] != QLatin1String(c.name)) continue;
+    QStringList commandArgs = args.mid(1);
+    commandArgs[0] = QStringLiteral("banking ") + commandArgs[0];
+    try {
+      return c.run(commandArgs);
+    } catch (const banking::cli::UsageError& e) {
+      std::cerr << "[error] " << e.what() << '\n';
+      usage();
+      return banking::cli::kUsage;
+    } catch (const banking::Error& e) {
+      std::cerr << "[error] " << e.message().toStdString() << '\n';
+      return banking::cli::kRefused;
+    } catch (const std::exception& e) {
+      std::cerr << "[error] unexpected: " << e.what() << '\n';
+      return banking::cli::kUnexpected;
+    }
+  }
+  std::cerr << "[error] unknown command: " << args[1].toStdString() << '\n';
+  usage();
+  return banking::cli::kUsage;
+}

@@ -1,0 +1,160 @@
+#include "host/db/host_database.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "platform/db/embedded_store.h"
+#include "platform/db/password_hash.h"
+#include "platform/error.h"
+
+namespace banking::host {
+
+namespace {
+
+QString resourceText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("Recurso %1 não encontrado.").arg(path));
+  return QString::fromUtf8(file.readAll());
+}
+
+void runResourceFolder(QSqlDatabase& db, const QString& folder) {
+  const QStringList files = QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+  for (const QString& name : files) {
+    const QString path = folder + QLatin1Char('/') + name;
+    HostDatabase::runScript(db, resourceText(path), path);
+  }
+}
+
+void exec(QSqlQuery& q, const QString& what) {
+  if (!q.exec()) throw DbError(QStringLiteral("%1: %2").arg(what, q.lastError().text()));
+}
+
+// A small picture for the demo companies' reports (shapes only, no fonts needed).
+QByteArray demoLogo(QColor color) {
+  QImage image(240, 100, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(color);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QRectF(10, 10, 80, 80));
+  painter.setBrush(color.darker(150));
+  painter.drawRect(QRectF(100, 30, 130, 14));
+  painter.drawRect(QRectF(100, 56, 90, 14));
+  painter.end();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+}  // namespace
+
+void HostDatabase::runScript(QSqlDatabase& db, const QString& script, const QString& origin) {
+  QString statement;
+  const QStringList lines = script.split(QLatin1Char('\n'));
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (line.startsWith(QLatin1String("--"))) continue;
+    statement += raw + QLatin1Char('\n');
+    if (line.endsWith(QLatin1Char(';'))) {
+      QSqlQuery q(db);
+      if (!q.exec(statement))
+        throw DbError(QStringLiteral("%1: %2\n%3").arg(origin, q.lastError().text(), statement.trimmed()));
+      statement.clear();
+    }
+  }
+  if (!statement.trimmed().isEmpty()) throw DbError(QStringLiteral("%1: statement without ';' at the end").arg(origin));
+}
+
+void HostDatabase::createSchema(QSqlDatabase& db) {
+  if (!db.transaction()) throw DbError(db.lastError().text());
+  try {
+    runResourceFolder(db, QStringLiteral(":/host/db/schema"));
+  } catch (...) {
+    db.rollback();
+    throw;
+  }
+  if (!db.commit()) throw DbError(db.lastError().text());
+}
+
+void HostDatabase::addUser(QSqlDatabase& db, const QString& name, const QString& password, int hashIterations) {
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("INSERT INTO zelqa.ALL_USERS (USER_ID, USERNAME, PASSWORD_HASH, CREATED) "
+                           "VALUES ((SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM zelqa.ALL_USERS), ?, ?, ?)"));
+  q.addBindValue(name.toUpper());
+  q.addBindValue(db::hashPassword(password, hashIterations));
+  q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  exec(q, QStringLiteral("user %1").arg(name));
+}
+
+QList<DemoUser> HostDatabase::seedDemo(QSqlDatabase& db, int hashIterations) {
+  QList<DemoUser> users;
+  if (!db.transaction()) throw DbError(db.lastError().text());
+  try {
+    runResourceFolder(db, QStringLiteral(":/host/db/demo"));
+    const QStringList lines = resourceText(QStringLiteral(":/host/db/demo/users.csv")).split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i) {
+      const QStringList f = lines[i].trimmed().split(QLatin1Char(','));
+      if (f.size() < 4) continue;
+      DemoUser u{f[0], f[1], f[2].isEmpty() ? QVariant() : QVariant(f[2].toInt()), f[3]};
+      addUser(db, u.name, u.password, hashIterations);
+      if (!u.enviaBanco.isNull()) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO zelqa_fin.USUARIO_PAGAMENTO_ELETRONICO (NOME, ENVIA_BANCO) VALUES (?, ?)"));
+        q.addBindValue(u.name);
+        q.addBindValue(u.enviaBanco);
+        exec(q, QStringLiteral("rights of %1").arg(u.name));
+      }
+      users << u;
+    }
+    const QColor colors[] = {QColor(0x1f, 0x6f, 0xb5), QColor(0x2e, 0x8b, 0x57)};
+    for (int company = 1; company <= 2; ++company) {
+      QSqlQuery q(db);
+      q.prepare(QStringLiteral("UPDATE zelqa_fis.EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = ?"));
+      q.addBindValue(demoLogo(colors[company - 1]));
+      q.addBindValue(company);
+      exec(q, QStringLiteral("logo"));
+    }
+  } catch (...) {
+    db.rollback();
+    throw;
+  }
+  if (!db.commit()) throw DbError(db.lastError().text());
+  return users;
+}
+
+bool HostDatabase::exists(const QString& location) {
+  return QFileInfo::exists(QDir(location).filePath(QStringLiteral("main.db")));
+}
+
+void writeSessionParameters(QSqlDatabase& db, const SessionParameters& session) {
+  const QList<QPair<QString, QString>> rows{
+      {QStringLiteral("SERVER NAME"), session.location},
+      {QStringLiteral("USER NAME"), session.user},
+      {QStringLiteral("DEFAULT COMPANY"), QString::number(session.company)},
+      {QStringLiteral("LANGUAGE"), QString::number(session.language)},
+  };
+  int order = 1;
+  for (const auto& [name, value] : rows) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO zelqa.ZELQA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (?, ?, ?)"));
+    q.addBindValue(QStringLiteral("*BDE*") + name);
+    q.addBindValue(value);
+    q.addBindValue(order++);
+    exec(q, QStringLiteral("session parameters"));
+  }
+  QSqlQuery company(db);
+  company.prepare(QStringLiteral("SELECT set_empresa(?) FROM DUAL"));
+  company.addBindValue(session.company);
+  exec(company, QStringLiteral("current company"));
+}
+
+}  // namespace banking::host

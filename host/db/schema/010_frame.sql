@@ -1,0 +1,89 @@
+-- Host objects of the library frame: session parameters, configuration, companies, users and rights,
+-- error messages and accounting inconsistencies. One statement per block, blocks end with ";" alone at
+-- the end of a line.
+
+-- Oracle's one-row table.
+CREATE TABLE main.DUAL (DUMMY VARCHAR(1));
+INSERT INTO main.DUAL (DUMMY) VALUES ('X');
+
+-- Parameters the host leaves for the module's session: name "*BDE*" + parameter, value in C_VALUE,
+-- order in N_VALUE.
+CREATE TABLE zelqa.ZELQA_SESSION (
+  NAME VARCHAR(100) NOT NULL,
+  C_VALUE VARCHAR(4000),
+  N_VALUE NUMERIC
+);
+
+CREATE TABLE zelqa.CONFIG_ZELQA (
+  VALIDAR_CNPJ_CPF INTEGER,
+  OBRIGATORIO_BANCO_PAGAR INTEGER,
+  CODIGO_COOPERATIVA VARCHAR(20),
+  IMPRESSAO_VENCIMENTO_FAT INTEGER
+);
+
+-- The database users (what the server's user catalogue is on a database server). Passwords only as
+-- salted slow hashes.
+CREATE TABLE zelqa.ALL_USERS (
+  USER_ID INTEGER PRIMARY KEY,
+  USERNAME VARCHAR(30) NOT NULL UNIQUE,
+  PASSWORD_HASH VARCHAR(200) NOT NULL,
+  CREATED DATE
+);
+
+-- Technical message fragments and the user message that replaces them (mensagem_erro).
+CREATE TABLE zelqa.MENSAGEM_ERRO (
+  TEXTO_TECNICO VARCHAR(400) NOT NULL PRIMARY KEY,
+  MENSAGEM_USUARIO VARCHAR(2000) NOT NULL
+);
+
+CREATE TABLE zelqa.CLAUSULA_IN (
+  CHAVE INTEGER,
+  NUMERO INTEGER
+);
+
+CREATE TABLE zelqa_fis.EMPRESA (
+  CODIGO_EMPRESA INTEGER PRIMARY KEY,
+  RAZAO_SOCIAL VARCHAR(100) NOT NULL,
+  NOME_FANTASIA VARCHAR(60),
+  LOGOTIPO BLOB,
+  TIPO_PESSOA VARCHAR(1),
+  CGC VARCHAR(20),
+  INSCRICAO_ESTADUAL VARCHAR(20),
+  ENDERECO VARCHAR(60),
+  NUMERO VARCHAR(10),
+  BAIRRO VARCHAR(40),
+  CIDADE VARCHAR(40),
+  CEP VARCHAR(10),
+  UF VARCHAR(2)
+);
+
+CREATE TABLE zelqa_fis.INCONSISTENCIA_CONTABILIZACAO (
+  CODIGO_EMPRESA INTEGER,
+  DATA DATE,
+  CHAVE INTEGER,
+  ESPECIE VARCHAR(20),
+  DOCUMENTO VARCHAR(40),
+  DESCRICAO_ERRO VARCHAR(4000)
+);
+
+-- The accounting package's session rows: what a failed posting found, until grava_inconsistencia
+-- publishes them and zera_inconsistencia forgets them.
+CREATE TABLE zelqa_fis.INCONSISTENCIA_SESSAO (
+  CODIGO_EMPRESA INTEGER,
+  DATA DATE,
+  CHAVE INTEGER,
+  ESPECIE VARCHAR(20),
+  DOCUMENTO VARCHAR(40),
+  DESCRICAO_ERRO VARCHAR(4000)
+);
+
+CREATE TABLE zelqa_fis.CONTA_CONTABIL (
+  CODIGO_CONTA VARCHAR(20) PRIMARY KEY,
+  DESCRICAO VARCHAR(60)
+);
+
+-- Who may send and cancel electronic payment batches (NOME = database user, compared ignoring case).
+CREATE TABLE zelqa_fin.USUARIO_PAGAMENTO_ELETRONICO (
+  NOME VARCHAR(30) NOT NULL PRIMARY KEY,
+  ENVIA_BANCO INTEGER
+);

@@ -1,0 +1,40 @@
+#include "host/desktop/main_window.h"
+
+#include <QMenuBar>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace banking::desktop {
+
+MainWindow::MainWindow(host::ModuleHost& host) : host_(host), ui_(this) {
+  setWindowTitle(QStringLiteral("ZELQA - Módulo Bancário"));
+  status_ = new QLabel(this);
+  status_->setMargin(16);
+  status_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  setCentralWidget(status_);
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+  file->addAction(QStringLiteral("&Atualizar"), this, [this] { refreshStatus(); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+  resize(720, 420);
+}
+
+void MainWindow::refreshStatus() {
+  QSqlQuery q(host_.database());
+  QString company, companyName, serverTime;
+  if (q.exec(QStringLiteral("SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, sysdate() FROM zelqa_fis.EMPRESA E "
+                            "WHERE E.CODIGO_EMPRESA = get_empresa()")) &&
+      q.next()) {
+    company = q.value(0).toString();
+    companyName = q.value(1).toString();
+    serverTime = q.value(2).toString();
+  }
+  status_->setText(QStringLiteral("<b>Módulo bancário carregado</b><br>%1<br><br>Banco de dados: %2<br>"
+                                  "Usuário: %3<br>Empresa: %4 - %5<br>Idioma: %6<br>Data/hora do servidor: %7")
+                       .arg(host_.modulePath().toHtmlEscaped(), host_.location().toHtmlEscaped(),
+                            host_.user().toHtmlEscaped(), company, companyName.toHtmlEscaped())
+                       .arg(host_.language())
+                       .arg(serverTime));
+}
+
+}  // namespace banking::desktop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+
+#include "host/common/module_host.h"
+#include "platform/ui/qt_ui.h"
+
+namespace banking::desktop {
+
+// The desktop host's window: the session it handed to the module, and the module's screens in its menus.
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(host::ModuleHost& host);
+  ui::QtUi& ui() { return ui_; }
+  void refreshStatus();
+
+ private:
+  host::ModuleHost& host_;
+  ui::QtUi ui_;
+  QLabel* status_;
+};
+
+}  // namespace banking::desktop

@@ -1,0 +1,174 @@
+#include "platform/db/database.h"
+
+#include <QAtomicInteger>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QRegularExpression>
+
+#include "platform/db/embedded_store.h"
+#include "platform/db/password_hash.h"
+#include "platform/error.h"
+
+namespace banking::db {
+
+namespace {
+
+QString uniqueConnectionName(const QString& base) {
+  static QAtomicInteger<int> counter;
+  return QStringLiteral("%1#%2").arg(base).arg(counter.fetchAndAddRelaxed(1));
+}
+
+const QRegularExpression& qualifiedName() {
+  static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+  return re;
+}
+
+}  // namespace
+
+Database::Database(QString databaseName) : databaseName_(std::move(databaseName)) {}
+
+Database::~Database() { disconnect(); }
+
+QString Database::param(const QString& name) const {
+  for (const QString& line : params_) {
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0) continue;
+    if (line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+  }
+  return QString();
+}
+
+void Database::setParam(const QString& name, const QString& value) {
+  for (QString& line : params_) {
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+      line = name + QLatin1Char('=') + value;
+      return;
+    }
+  }
+  params_.append(name + QLatin1Char('=') + value);
+}
+
+void Database::attachHandle(const QSqlDatabase& handle) {
+  closeOwn();
+  connection_ = handle;
+  inTransaction_ = false;
+}
+
+void Database::detachHandle() {
+  if (ownConnectionName_.isEmpty()) connection_ = QSqlDatabase();
+}
+
+void Database::connect() {
+  disconnect();
+  const QString driver = param(QStringLiteral("DRIVER NAME")).trimmed().toUpper();
+  if (!driver.isEmpty() && driver != QLatin1String("SQLITE"))
+    throw DbError(QStringLiteral("Driver de banco de dados não suportado: %1").arg(driver));
+  const QString name = uniqueConnectionName(databaseName_);
+  QSqlDatabase db = openEmbedded(name, param(QStringLiteral("SERVER NAME")), false);
+  ownConnectionName_ = name;
+  connection_ = db;
+
+  // The embedded engine has no logins of its own: the user's password is checked against the hash in the
+  // users table, which is what logging in as that user means here.
+  QSqlQuery q(connection_);
+  q.prepare(QStringLiteral("SELECT PASSWORD_HASH FROM ZELQA.ALL_USERS WHERE UPPER(USERNAME) = UPPER(?)"));
+  q.addBindValue(param(QStringLiteral("USER NAME")));
+  const bool found = q.exec() && q.next();
+  const QString stored = found ? q.value(0).toString() : QString();
+  q = QSqlQuery();
+  if (!found || !verifyPassword(param(QStringLiteral("PASSWORD")), stored)) {
+    disconnect();
+    throw DbError(QStringLiteral("ORA-01017: nome de usuário ou senha inválidos; logon negado"));
+  }
+  if (afterConnect_) {
+    try {
+      afterConnect_(*this);
+    } catch (...) {
+      disconnect();
+      throw;
+    }
+  }
+}
+
+void Database::disconnect() {
+  closeOwn();
+  connection_ = QSqlDatabase();
+  inTransaction_ = false;
+}
+
+void Database::closeOwn() {
+  if (ownConnectionName_.isEmpty()) return;
+  if (connection_.isOpen()) connection_.close();
+  connection_ = QSqlDatabase();
+  QSqlDatabase::removeDatabase(ownConnectionName_);
+  ownConnectionName_.clear();
+}
+
+bool Database::connected() const { return connection_.isValid() && connection_.isOpen(); }
+
+QSqlDatabase& Database::connection() {
+  if (!connected()) throw DbError(QStringLiteral("%1: não conectado ao banco de dados.").arg(databaseName_));
+  return connection_;
+}
+
+bool Database::isEmbedded() { return connection().driverName() == QLatin1String("QSQLITE"); }
+
+QStringList Database::tableColumns(const QString& qualifiedTable) {
+  if (!qualifiedName().match(qualifiedTable).hasMatch()) return {};
+  QStringList columns;
+  const QSqlRecord record = connection().record(qualifiedTable);
+  if (record.isEmpty() && isEmbedded()) {
+    // Qt's SQLite driver does not resolve attached schemas; ask the engine directly.
+    const int dot = qualifiedTable.indexOf(QLatin1Char('.'));
+    const QString schema = dot < 0 ? QStringLiteral("main") : qualifiedTable.left(dot);
+    const QString table = qualifiedTable.mid(dot + 1);
+    QSqlQuery q(connection());
+    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
+    q.addBindValue(table.toLower());
+    q.addBindValue(schema.toLower());
+    if (q.exec())
+      while (q.next()) columns << q.value(0).toString().toUpper();
+    return columns;
+  }
+  for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i).toUpper();
+  return columns;
+}
+
+void Database::startTransaction() {
+  if (inTransaction_) throw DbError(QStringLiteral("Já existe uma transação em andamento."));
+  if (!connection().transaction())
+    throw DbError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(connection_.lastError().text()));
+  inTransaction_ = true;
+}
+
+void Database::commit() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  if (!connection().commit()) {
+    const QString message = connection_.lastError().text();
+    connection_.rollback();
+    throw DbError(message);
+  }
+}
+
+void Database::rollback() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  if (connected()) connection_.rollback();
+}
+
+Transaction::Transaction(Database& db) : db_(db) { db_.startTransaction(); }
+
+Transaction::~Transaction() {
+  if (!done_) db_.rollback();
+}
+
+void Transaction::commit() {
+  done_ = true;
+  db_.commit();
+}
+
+}  // namespace banking::db

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace banking::db {
+
+// A database object in the style the module was designed around: it has a name ("Data_Base",
+// "Database_Login"), a parameter list of NAME=value lines, and either adopts a connection that the host
+// already opened (attachHandle) or connects on its own from its parameters (connect).
+//
+// Parameters understood when connecting on its own:
+//   DRIVER NAME   SQLITE (the embedded database; the default)
+//   SERVER NAME   the embedded database folder, or memory:NAME
+//   USER NAME     the database user
+//   PASSWORD      that user's password, checked against the users table (ZELQA.ALL_USERS)
+class Database {
+ public:
+  explicit Database(QString databaseName);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const QString& databaseName() const { return databaseName_; }
+
+  const QStringList& params() const { return params_; }
+  void setParams(const QStringList& lines) { params_ = lines; }
+  // The value of the first line NAME=value whose name matches (case-insensitively); empty when none.
+  QString param(const QString& name) const;
+  void setParam(const QString& name, const QString& value);
+
+  // Adopts the host's open connection; no after-connect steps run.
+  void attachHandle(const QSqlDatabase& handle);
+  void detachHandle();
+
+  // Opens a connection of its own from the parameter list, then runs the after-connect steps.
+  // Raises DbError when the database cannot be opened or the user name and password do not match.
+  void connect();
+  void disconnect();
+  bool connected() const;
+
+  void setAfterConnect(std::function<void(Database&)> steps) { afterConnect_ = std::move(steps); }
+
+  // The connection every query of this object runs on. Raises DbError when not connected.
+  QSqlDatabase& connection();
+
+  bool isEmbedded();
+  // The column names of a table ("SCHEMA.TABLE"), upper-cased; empty when the table does not exist.
+  QStringList tableColumns(const QString& qualifiedTable);
+
+  void startTransaction();
+  void commit();
+  void rollback();
+  bool inTransaction() const { return inTransaction_; }
+
+ private:
+  void closeOwn();
+
+  QString databaseName_;
+  QStringList params_;
+  QSqlDatabase connection_;
+  QString ownConnectionName_;
+  std::function<void(Database&)> afterConnect_;
+  bool inTransaction_ = false;
+};
+
+// Runs statements in one transaction of the database: commits when the scope ends normally, rolls back
+// when an exception leaves it.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  void commit();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Database& db_;
+  bool done_ = false;
+};
+
+}  // namespace banking::db

@@ -1,0 +1,187 @@
+#include "platform/db/query.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include "platform/db/database.h"
+#include "platform/error.h"
+
+namespace banking::db {
+
+ParsedSql ParsedSql::parse(const QString& sql) {
+  ParsedSql out;
+  out.positional.reserve(sql.size());
+  const int n = int(sql.size());
+  auto isNameStart = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
+  auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+  for (int i = 0; i < n;) {
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      const int end = sql.indexOf(c, i + 1);
+      const int stop = end < 0 ? n : end + 1;
+      out.positional += sql.mid(i, stop - i);
+      i = stop;
+    } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+      int end = sql.indexOf(QLatin1Char('\n'), i);
+      if (end < 0) end = n;
+      out.positional += sql.mid(i, end - i);
+      i = end;
+    } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+      const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+      const int stop = end < 0 ? n : end + 2;
+      out.positional += sql.mid(i, stop - i);
+      i = stop;
+    } else if (c == QLatin1Char(':') && i + 1 < n && sql[i + 1] == QLatin1Char(':')) {
+      out.positional += QLatin1String("::");
+      i += 2;
+    } else if (c == QLatin1Char(':') && i + 1 < n && isNameStart(sql[i + 1])) {
+      int j = i + 1;
+      while (j < n && isNameChar(sql[j])) ++j;
+      out.parameterOrder << sql.mid(i + 1, j - i - 1).toLower();
+      out.positional += QLatin1Char('?');
+      i = j;
+    } else {
+      out.positional += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+QVariant toStoredValue(const QVariant& value) {
+  if (value.isNull()) return value;
+  switch (value.typeId()) {
+    case QMetaType::QDate:
+      return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+      return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default:
+      return value;
+  }
+}
+
+QDate storedDate(const QVariant& value) {
+  if (value.isNull()) return QDate();
+  if (value.typeId() == QMetaType::QDate) return value.toDate();
+  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().date();
+  return QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QDateTime storedDateTime(const QVariant& value) {
+  if (value.isNull()) return QDateTime();
+  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
+  if (value.typeId() == QMetaType::QDate) return QDateTime(value.toDate(), QTime(0, 0));
+  const QString text = value.toString();
+  QDateTime dt = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!dt.isValid()) {
+    const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+  }
+  return dt;
+}
+
+Query::Query(Database& db) : db_(db) {}
+
+Query::Query(Database& db, std::initializer_list<QString> lines) : db_(db), lines_(lines) {}
+
+Query::~Query() = default;
+
+void Query::add(const QString& line) {
+  lines_ << line;
+  prepared_ = false;
+}
+
+void Query::setSql(const QStringList& lines) {
+  close();
+  lines_ = lines;
+  prepared_ = false;
+}
+
+void Query::bind(const QString& name, const QVariant& value) { values_.insert(name.toLower(), value); }
+
+void Query::prepare() {
+  if (prepared_ && query_) return;
+  parsed_ = ParsedSql::parse(text());
+  query_.emplace(db_.connection());
+  query_->setForwardOnly(true);
+  if (!query_->prepare(parsed_.positional)) {
+    const QString message = query_->lastError().text();
+    query_.reset();
+    throw DbError(message);
+  }
+  prepared_ = true;
+}
+
+void Query::open() {
+  close();
+  prepare();
+  for (int i = 0; i < parsed_.parameterOrder.size(); ++i) {
+    const QString& name = parsed_.parameterOrder[i];
+    auto it = values_.constFind(name);
+    if (it == values_.constEnd()) throw DbError(QStringLiteral("Parâmetro %1 sem valor.").arg(name));
+    query_->bindValue(i, toStoredValue(*it));
+  }
+  if (!query_->exec()) throw DbError(query_->lastError().text());
+  open_ = true;
+  fieldIndex_.clear();
+  hasRow_ = query_->next();
+  if (!hasRow_ && query_->lastError().isValid()) throw DbError(query_->lastError().text());
+}
+
+int Query::execute() {
+  open();
+  const int affected = query_->numRowsAffected();
+  close();
+  return affected;
+}
+
+void Query::close() {
+  if (query_ && open_) query_->finish();
+  open_ = false;
+  hasRow_ = false;
+}
+
+bool Query::next() {
+  if (!open_ || !hasRow_) return false;
+  hasRow_ = query_->next();
+  if (!hasRow_ && query_->lastError().isValid()) throw DbError(query_->lastError().text());
+  return hasRow_;
+}
+
+QStringList Query::fieldNames() const {
+  QStringList names;
+  if (!query_) return names;
+  const QSqlRecord record = query_->record();
+  for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+  return names;
+}
+
+int Query::indexOf(const QString& field) const {
+  const QString key = field.toUpper();
+  auto it = fieldIndex_.constFind(key);
+  if (it != fieldIndex_.constEnd()) return *it;
+  const int index = query_ ? query_->record().indexOf(field) : -1;
+  fieldIndex_.insert(key, index);
+  return index;
+}
+
+bool Query::hasField(const QString& name) const { return indexOf(name) >= 0; }
+
+QVariant Query::value(const QString& field) const {
+  const int index = indexOf(field);
+  if (index < 0) throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(field));
+  return value(index);
+}
+
+QVariant Query::value(int index) const {
+  if (!open_ || !hasRow_) throw DbError(QStringLiteral("Consulta sem registro atual."));
+  return query_->value(index);
+}
+
+qint64 Query::integer(const QString& field) const { return value(field).toLongLong(); }
+
+QDate Query::date(const QString& field) const { return storedDate(value(field)); }
+
+QDateTime Query::dateTime(const QString& field) const { return storedDateTime(value(field)); }
+
+}  // namespace banking::db

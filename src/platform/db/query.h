@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+#include <optional>
+
+namespace banking::db {
+
+class Database;
+
+// The SQL text of a query with its named parameters (":name") turned into positional ones. Parameter names
+// are case-insensitive and may repeat; text inside quotes and comments, and "::" casts, are left alone.
+struct ParsedSql {
+  QString positional;
+  QStringList parameterOrder;  // lower-case names, one per "?" in order
+
+  static ParsedSql parse(const QString& sql);
+};
+
+// The module's query helper: SQL given as lines, parameters bound by name, open (a SELECT, positioned on
+// its first row) or execute (a statement that changes data). Every failure raises DbError with the
+// driver's message. The query is freed with the object; re-running it with new values reuses the prepared
+// statement.
+class Query {
+ public:
+  explicit Query(Database& db);
+  Query(Database& db, std::initializer_list<QString> lines);
+  ~Query();
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+
+  void add(const QString& line);
+  void setSql(const QStringList& lines);
+  const QStringList& sql() const { return lines_; }
+  QString text() const { return lines_.join(QLatin1Char('\n')); }
+
+  // Binds a value to every occurrence of :name. A QDate or QDateTime is stored the way the engine keeps
+  // dates; a null QVariant binds NULL.
+  void bind(const QString& name, const QVariant& value);
+
+  void open();
+  int execute();
+  void close();
+
+  bool isOpen() const { return open_; }
+  bool eof() const { return !hasRow_; }
+  bool next();
+
+  QStringList fieldNames() const;
+  bool hasField(const QString& name) const;
+  QVariant value(const QString& field) const;
+  QVariant value(int index) const;
+  bool isNull(const QString& field) const { return value(field).isNull(); }
+  QString text(const QString& field) const { return value(field).toString(); }
+  qint64 integer(const QString& field) const;
+  QDate date(const QString& field) const;
+  QDateTime dateTime(const QString& field) const;
+
+ private:
+  void prepare();
+  int indexOf(const QString& field) const;
+
+  Database& db_;
+  QStringList lines_;
+  QHash<QString, QVariant> values_;
+  std::optional<QSqlQuery> query_;
+  ParsedSql parsed_;
+  bool prepared_ = false;
+  bool open_ = false;
+  bool hasRow_ = false;
+  mutable QHash<QString, int> fieldIndex_;
+};
+
+// Conversions between the engine's stored values and Qt's date types.
+QVariant toStoredValue(const QVariant& value);
+QDate storedDate(const QVariant& value);
+QDateTime storedDateTime(const QVariant& value);
+
+}  // namespace banking::db

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <functional>
+
+namespace banking::db {
+
+// Registers on an embedded (SQLite) connection the functions that the module's portable SQL calls under
+// one name on every engine:
+//   sysdate()                   the server's date and time, "YYYY-MM-DD HH:MM:SS"
+//   to_char(date, format)       Oracle's date formatting for YYYY MM DD HH24 MI SS (other text is kept)
+//   lpad(text, n[, pad]), rpad  Oracle's padding: the result has exactly n characters, cut when longer
+//   so_numero(text)             the digits of the text
+//   get_empresa(), set_empresa(code)   the session's current company
+//   set_nls_parameters()        the session's language settings (nothing to set on this engine)
+//   mensagem_erro(text)         the user message for a technical message (table ZELQA.MENSAGEM_ERRO)
+//   grava_inconsistencia(), zera_inconsistencia()   the accounting-inconsistency package
+void registerSqlFunctions(QSqlDatabase& db);
+
+// The clock behind sysdate() on the embedded engine; the local clock unless a test replaces it.
+void setServerClock(std::function<QDateTime()> clock);
+QDateTime serverNow();
+
+}  // namespace banking::db

@@ -1,0 +1,72 @@
+#include "platform/text/cp1252.h"
+
+#include <array>
+
+namespace banking::text {
+
+namespace {
+
+// The characters of bytes 0x80..0x9F; the undefined bytes keep their own value.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
+};
+
+constexpr char kUnmappable = '?';
+
+char16_t decode(unsigned char byte) {
+  return (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : char16_t(byte);
+}
+
+// The byte of a character, or '?'.
+char encode(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == c) return char(0x80 + i);
+  }
+  return kUnmappable;
+}
+
+}  // namespace
+
+QByteArray toWindows1252(QStringView text) {
+  QByteArray bytes;
+  appendWindows1252(text, bytes);
+  return bytes;
+}
+
+void appendWindows1252(QStringView text, QByteArray& bytes) {
+  const qsizetype start = bytes.size();
+  bytes.resize(start + text.size());
+  char* const first = bytes.data();
+  char* out = first + start;
+  const char16_t* in = text.utf16();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = in[i];
+    if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+      ++i;  // the pair is one character
+      *out++ = kUnmappable;
+    } else {
+      *out++ = encode(c);
+    }
+  }
+  bytes.truncate(out - first);
+}
+
+QString fromWindows1252(QByteArrayView bytes) {
+  QString text;
+  fromWindows1252(bytes, text);
+  return text;
+}
+
+void fromWindows1252(QByteArrayView bytes, QString& out) {
+  out.resize(bytes.size());
+  char16_t* dest = reinterpret_cast<char16_t*>(out.data());
+  const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (qsizetype i = 0; i < bytes.size(); ++i) dest[i] = decode(src[i]);
+}
+
+}  // namespace banking::text

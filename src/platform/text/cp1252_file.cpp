@@ -1,0 +1,138 @@
+#include "platform/text/cp1252_file.h"
+
+#include <cstring>
+
+#include "platform/error.h"
+
+namespace banking::text {
+
+namespace {
+
+// Large enough that the operating system sees few calls, small enough to stay in cache.
+constexpr qsizetype kBlockSize = 256 * 1024;
+
+}  // namespace
+
+// ---- TextFileWriter ----
+
+TextFileWriter::~TextFileWriter() {
+  try {
+    close();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor must not throw
+  }
+}
+
+void TextFileWriter::open(const QString& path) {
+  close();
+  path_ = path;
+  file_.setFileName(path);
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(path, file_.errorString()));
+  }
+  buffer_.clear();
+  buffer_.reserve(kBlockSize + 1024);
+}
+
+void TextFileWriter::writeLine(QStringView line) {
+  if (!file_.isOpen()) {
+    throw Error(QStringLiteral("O arquivo %1 não está aberto para gravação").arg(path_));
+  }
+  appendWindows1252(line, buffer_);
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= kBlockSize) flushBuffer();
+}
+
+void TextFileWriter::close() {
+  if (!file_.isOpen()) return;
+  try {
+    flushBuffer();
+    if (!file_.flush()) {
+      throw Error(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(path_, file_.errorString()));
+    }
+  } catch (...) {
+    file_.close();
+    throw;
+  }
+  file_.close();
+}
+
+void TextFileWriter::flushBuffer() {
+  if (buffer_.isEmpty()) return;
+  const qint64 written = file_.write(buffer_);
+  if (written != buffer_.size()) {
+    buffer_.resize(0);
+    throw Error(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(path_, file_.errorString()));
+  }
+  buffer_.resize(0);  // keeps the capacity for the next block
+}
+
+// ---- TextFileReader ----
+
+void TextFileReader::open(const QString& path) {
+  close();
+  path_ = path;
+  file_.setFileName(path);
+  if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    throw Error(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, file_.errorString()));
+  }
+  buffer_.clear();
+  position_ = 0;
+  atEnd_ = false;
+  lineNumber_ = 0;
+}
+
+bool TextFileReader::fill() {
+  if (atEnd_) return false;
+  // Keep the unread tail and read the next block behind it.
+  buffer_.remove(0, position_);
+  position_ = 0;
+  const qsizetype kept = buffer_.size();
+  buffer_.resize(kept + kBlockSize);
+  const qint64 read = file_.read(buffer_.data() + kept, kBlockSize);
+  if (read < 0) {
+    buffer_.resize(kept);
+    throw Error(QStringLiteral("Erro ao ler o arquivo %1: %2").arg(path_, file_.errorString()));
+  }
+  buffer_.resize(kept + read);
+  if (read == 0) atEnd_ = true;
+  return read > 0;
+}
+
+bool TextFileReader::readLine(QString& line) {
+  if (!file_.isOpen()) {
+    throw Error(QStringLiteral("O arquivo %1 não está aberto para leitura").arg(path_));
+  }
+  qsizetype searchFrom = position_;
+  for (;;) {
+    const char* begin = buffer_.constData();
+    const void* newline =
+        std::memchr(begin + searchFrom, '\n', static_cast<std::size_t>(buffer_.size() - searchFrom));
+    if (newline != nullptr) {
+      const qsizetype end = static_cast<const char*>(newline) - begin;
+      qsizetype length = end - position_;
+      if (length > 0 && begin[end - 1] == '\r') --length;
+      fromWindows1252(QByteArrayView(begin + position_, length), line);
+      position_ = end + 1;
+      ++lineNumber_;
+      return true;
+    }
+    const qsizetype scanned = buffer_.size() - position_;
+    if (!fill()) break;
+    searchFrom = scanned;  // fill() moved the unread bytes to the start
+  }
+  // End of file: what is left is a last line without line end.
+  if (position_ >= buffer_.size()) return false;
+  fromWindows1252(QByteArrayView(buffer_.constData() + position_, buffer_.size() - position_), line);
+  position_ = buffer_.size();
+  ++lineNumber_;
+  return true;
+}
+
+void TextFileReader::close() {
+  file_.close();
+  buffer_.clear();
+  position_ = 0;
+  atEnd_ = false;
+}
+
+}  // namespace banking::text
