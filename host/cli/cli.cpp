@@ -3,12 +3,14 @@
 namespace banking::cli {
 
 void addHostOptions(QCommandLineParser& parser) {
-  parser.addOption({QStringLiteral("db"), QStringLiteral("Database folder (default $BANKING_DB or ./banking-data)."),
+  parser.addOption({QStringLiteral("db"),
+                    QStringLiteral("Database folder (default $BANKING_DB or ./banking-data)."),
                     QStringLiteral("DIR")});
-  parser.addOption({QStringLiteral("user"), QStringLiteral("Database user (default $BANKING_USER or the login name)."),
+  parser.addOption({QStringLiteral("user"),
+                    QStringLiteral("Database user (default $BANKING_USER or the login name)."),
                     QStringLiteral("USER")});
-  parser.addOption({QStringLiteral("company"), QStringLiteral("Company code (default $BANKING_COMPANY or 1)."),
-                    QStringLiteral("CODE")});
+  parser.addOption({QStringLiteral("company"),
+                    QStringLiteral("Company code (default $BANKING_COMPANY or 1)."), QStringLiteral("CODE")});
   parser.addOption({QStringLiteral("language"),
                     QStringLiteral("1 Portuguese, 2 Spanish, 3 English (default $BANKING_LANGUAGE or 1)."),
                     QStringLiteral("N")});

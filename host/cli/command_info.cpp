@@ -44,18 +44,21 @@ int runInfo(const QStringList& arguments) {
   QSqlQuery name(host.database());
   name.prepare(QStringLiteral("SELECT RAZAO_SOCIAL FROM zelqa_fis.EMPRESA WHERE CODIGO_EMPRESA = ?"));
   name.addBindValue(company);
-  const QString companyName = name.exec() && name.next() ? name.value(0).toString() : QStringLiteral("(sem cadastro)");
-  const QString pending =
-      scalar(host.database(), QStringLiteral("SELECT COUNT(*) FROM zelqa.ZELQA_SESSION WHERE NAME LIKE '*BDE*%'"));
+  const QString companyName =
+      name.exec() && name.next() ? name.value(0).toString() : QStringLiteral("(sem cadastro)");
+  const QString pending = scalar(
+      host.database(), QStringLiteral("SELECT COUNT(*) FROM zelqa.ZELQA_SESSION WHERE NAME LIKE '*BDE*%'"));
   const QString serverTime = scalar(host.database(), QStringLiteral("SELECT sysdate() FROM DUAL"));
 
   std::cout << "Module:      " << host.modulePath().toStdString() << " (DBSync done, "
-            << (pending == QLatin1String("0") ? "session parameters taken over" : "session parameters NOT taken over")
+            << (pending == QLatin1String("0") ? "session parameters taken over"
+                                              : "session parameters NOT taken over")
             << ")\n"
             << "Database:    " << host.location().toStdString() << '\n'
             << "User:        " << host.user().toStdString() << '\n'
             << "Company:     " << company.toStdString() << " - " << companyName.toStdString() << '\n'
-            << "Language:    " << host.language() << " (" << languageName(host.language()).toStdString() << ")\n"
+            << "Language:    " << host.language() << " (" << languageName(host.language()).toStdString()
+            << ")\n"
             << "Server time: "
             << QDateTime::fromString(serverTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                    .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))

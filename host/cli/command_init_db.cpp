@@ -15,16 +15,19 @@ int runInitDb(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addOption({QStringLiteral("db"), QStringLiteral("Database folder."), QStringLiteral("DIR")});
   parser.addOption({QStringLiteral("demo"), QStringLiteral("Seed the demo data.")});
-  parser.addOption({QStringLiteral("force"), QStringLiteral("Replace a database that already exists in the folder.")});
+  parser.addOption(
+      {QStringLiteral("force"), QStringLiteral("Replace a database that already exists in the folder.")});
   parse(parser, arguments);
-  if (!parser.positionalArguments().isEmpty()) throw UsageError(QStringLiteral("init-db takes no arguments."));
+  if (!parser.positionalArguments().isEmpty())
+    throw UsageError(QStringLiteral("init-db takes no arguments."));
 
   host::HostOptions options;
   options.database = parser.value(QStringLiteral("db"));
   const QString location = QDir(options.resolvedDatabase()).absolutePath();
   if (host::HostDatabase::exists(location)) {
     if (!parser.isSet(QStringLiteral("force")))
-      throw Error(QStringLiteral("Já existe um banco de dados em %1 (use --force para recriá-lo).").arg(location));
+      throw Error(
+          QStringLiteral("Já existe um banco de dados em %1 (use --force para recriá-lo).").arg(location));
     for (const QString& schema : QStringList{QStringLiteral("main")} + db::embeddedSchemas()) {
       const QString file = QDir(location).filePath(schema.toLower() + QStringLiteral(".db"));
       if (QFile::exists(file) && !QFile::remove(file))

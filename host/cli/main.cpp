@@ -1,7 +1,11 @@
 // banking: the command-line host. It creates and seeds the embedded database, loads the module like the
 // ERP does and runs its jobs without a display.
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <cstdlib>
 #include <iostream>
 
@@ -17,10 +21,20 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"init-db", "init-db [--db DIR] [--demo] [--force]   create the database (and demo data)", banking::cli::runInitDb},
+    {"init-db", "init-db [--db DIR] [--demo] [--force]   create the database (and demo data)",
+     banking::cli::runInitDb},
     {"info", "info [--db DIR] [--user U] [--company N] [--language N]   load the module, print the session",
      banking::cli::runInfo},
 };
+
+// The offscreen platform wants a private runtime folder; give it one instead of a warning on every run.
+void quietRuntimeDir() {
+  if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
+  const QString dir = QDir::tempPath() + QStringLiteral("/runtime-banking-") + QString::number(getuid());
+  if (QDir().mkpath(dir) &&
+      QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+}
 
 void usage() {
   std::cerr << "usage: banking COMMAND [options]\n\ncommands:\n";
@@ -32,11 +46,17 @@ void usage() {
 int main(int argc, char** argv) {
   // Reports and pictures need a GUI application; the command line never shows a window.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quietRuntimeDir();
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
-  if (args.size() < 2 || args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h")) {
+  if (args.size() < 2) {
+    std::cerr << "[error] no command given\n";
     usage();
-    return args.size() < 2 ? banking::cli::kUsage : banking::cli::kOk;
+    return banking::cli::kUsage;
+  }
+  if (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h")) {
+    usage();
+    return banking::cli::kOk;
   }
   for (const Command& c : kCommands) {
     if (args[1] != QLatin1String(c.name)) continue;

@@ -42,13 +42,15 @@ void ModuleHost::openSession(const HostOptions& options) {
   QSqlQuery q(db_);
   q.prepare(QStringLiteral("SELECT 1 FROM zelqa.ALL_USERS WHERE UPPER(USERNAME) = UPPER(?)"));
   q.addBindValue(user_);
-  if (!q.exec() || !q.next()) throw Error(QStringLiteral("Usuário %1 não cadastrado no banco de dados.").arg(user_));
+  if (!q.exec() || !q.next())
+    throw Error(QStringLiteral("Usuário %1 não cadastrado no banco de dados.").arg(user_));
 }
 
 void ModuleHost::loadModule(ui::Ui* ui) {
   library_.setFileName(defaultModulePath());
   if (!library_.load())
-    throw Error(QStringLiteral("Não foi possível carregar o módulo bancário: %1").arg(library_.errorString()));
+    throw Error(
+        QStringLiteral("Não foi possível carregar o módulo bancário: %1").arg(library_.errorString()));
   auto dbSync = reinterpret_cast<DBSyncFn>(library_.resolve("DBSync"));
   if (!dbSync) throw Error(QStringLiteral("O módulo bancário não exporta DBSync."));
   SessionParameters session{user_, company_, language_, location_};

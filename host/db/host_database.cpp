@@ -71,7 +71,8 @@ void HostDatabase::runScript(QSqlDatabase& db, const QString& script, const QStr
       statement.clear();
     }
   }
-  if (!statement.trimmed().isEmpty()) throw DbError(QStringLiteral("%1: statement without ';' at the end").arg(origin));
+  if (!statement.trimmed().isEmpty())
+    throw DbError(QStringLiteral("%1: statement without ';' at the end").arg(origin));
 }
 
 void HostDatabase::createSchema(QSqlDatabase& db) {
@@ -85,10 +86,12 @@ void HostDatabase::createSchema(QSqlDatabase& db) {
   if (!db.commit()) throw DbError(db.lastError().text());
 }
 
-void HostDatabase::addUser(QSqlDatabase& db, const QString& name, const QString& password, int hashIterations) {
+void HostDatabase::addUser(QSqlDatabase& db, const QString& name, const QString& password,
+                           int hashIterations) {
   QSqlQuery q(db);
-  q.prepare(QStringLiteral("INSERT INTO zelqa.ALL_USERS (USER_ID, USERNAME, PASSWORD_HASH, CREATED) "
-                           "VALUES ((SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM zelqa.ALL_USERS), ?, ?, ?)"));
+  q.prepare(
+      QStringLiteral("INSERT INTO zelqa.ALL_USERS (USER_ID, USERNAME, PASSWORD_HASH, CREATED) "
+                     "VALUES ((SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM zelqa.ALL_USERS), ?, ?, ?)"));
   q.addBindValue(name.toUpper());
   q.addBindValue(db::hashPassword(password, hashIterations));
   q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
@@ -100,7 +103,8 @@ QList<DemoUser> HostDatabase::seedDemo(QSqlDatabase& db, int hashIterations) {
   if (!db.transaction()) throw DbError(db.lastError().text());
   try {
     runResourceFolder(db, QStringLiteral(":/host/db/demo"));
-    const QStringList lines = resourceText(QStringLiteral(":/host/db/demo/users.csv")).split(QLatin1Char('\n'));
+    const QStringList lines =
+        resourceText(QStringLiteral(":/host/db/demo/users.csv")).split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) {
       const QStringList f = lines[i].trimmed().split(QLatin1Char(','));
       if (f.size() < 4) continue;
@@ -108,7 +112,8 @@ QList<DemoUser> HostDatabase::seedDemo(QSqlDatabase& db, int hashIterations) {
       addUser(db, u.name, u.password, hashIterations);
       if (!u.enviaBanco.isNull()) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO zelqa_fin.USUARIO_PAGAMENTO_ELETRONICO (NOME, ENVIA_BANCO) VALUES (?, ?)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO zelqa_fin.USUARIO_PAGAMENTO_ELETRONICO (NOME, ENVIA_BANCO) VALUES (?, ?)"));
         q.addBindValue(u.name);
         q.addBindValue(u.enviaBanco);
         exec(q, QStringLiteral("rights of %1").arg(u.name));

@@ -23,7 +23,8 @@ class HostDatabase {
   // Seeds the demo data and returns the demo users with their passwords (demo data, printed by init-db).
   static QList<DemoUser> seedDemo(QSqlDatabase& db, int hashIterations = 120000);
   // Adds a database user with a salted slow hash of the password.
-  static void addUser(QSqlDatabase& db, const QString& name, const QString& password, int hashIterations = 120000);
+  static void addUser(QSqlDatabase& db, const QString& name, const QString& password,
+                      int hashIterations = 120000);
   // Runs a script: statements end with ";" at the end of a line, "--" lines are comments.
   static void runScript(QSqlDatabase& db, const QString& script, const QString& origin);
 

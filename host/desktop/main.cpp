@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   parser.addOption({QStringLiteral("db"), QStringLiteral("Database folder."), QStringLiteral("DIR")});
   parser.addOption({QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("USER")});
   parser.addOption({QStringLiteral("company"), QStringLiteral("Company code."), QStringLiteral("CODE")});
-  parser.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("N")});
+  parser.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                    QStringLiteral("N")});
   parser.process(app);
 
   banking::host::ModuleHost host;

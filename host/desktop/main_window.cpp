@@ -29,12 +29,13 @@ void MainWindow::refreshStatus() {
     companyName = q.value(1).toString();
     serverTime = q.value(2).toString();
   }
-  status_->setText(QStringLiteral("<b>Módulo bancário carregado</b><br>%1<br><br>Banco de dados: %2<br>"
-                                  "Usuário: %3<br>Empresa: %4 - %5<br>Idioma: %6<br>Data/hora do servidor: %7")
-                       .arg(host_.modulePath().toHtmlEscaped(), host_.location().toHtmlEscaped(),
-                            host_.user().toHtmlEscaped(), company, companyName.toHtmlEscaped())
-                       .arg(host_.language())
-                       .arg(serverTime));
+  status_->setText(
+      QStringLiteral("<b>Módulo bancário carregado</b><br>%1<br><br>Banco de dados: %2<br>"
+                     "Usuário: %3<br>Empresa: %4 - %5<br>Idioma: %6<br>Data/hora do servidor: %7")
+          .arg(host_.modulePath().toHtmlEscaped(), host_.location().toHtmlEscaped(),
+               host_.user().toHtmlEscaped(), company, companyName.toHtmlEscaped())
+          .arg(host_.language())
+          .arg(serverTime));
 }
 
 }  // namespace banking::desktop

@@ -18,8 +18,10 @@ class EnterNavigation : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && handleEnter(widget, generation_)) return true;
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          key->modifiers() == Qt::NoModifier) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && handleEnter(widget, generation_))
+          return true;
       }
     }
     return QObject::eventFilter(watched, event);
@@ -29,7 +31,9 @@ class EnterNavigation : public QObject {
   FormGeneration generation_;
 };
 
-bool isMemo(QWidget* w) { return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w); }
+bool isMemo(QWidget* w) {
+  return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+}
 
 }  // namespace
 
@@ -47,7 +51,8 @@ bool handleEnter(QWidget* focused, FormGeneration generation) {
     }
   }
   QWidget* next = focused->nextInFocusChain();
-  while (next && next != focused && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisible()))
+  while (next && next != focused &&
+         !(next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisible()))
     next = next->nextInFocusChain();
   if (next && next != focused) next->setFocus(Qt::TabFocusReason);
   return true;

@@ -9,7 +9,9 @@
 
 namespace banking::frame {
 
-TDataModule_Library::TDataModule_Library() { Database1.setAfterConnect(&TDataModule_Library::afterConnect); }
+TDataModule_Library::TDataModule_Library() {
+  Database1.setAfterConnect(&TDataModule_Library::afterConnect);
+}
 
 void TDataModule_Library::afterConnect(db::Database& database) {
   // Step 1, the application role. The embedded database has no roles; PostgreSQL grants the role by
@@ -22,8 +24,10 @@ void TDataModule_Library::afterConnect(db::Database& database) {
     const QString secret = setting(QStringLiteral("role_secret"));
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_#$]{0,29}$"));
     if (!plain.match(secret).hasMatch())
-      throw Error(QStringLiteral("A senha do papel da aplicação (role_secret) não está configurada corretamente."));
-    db::Query(database, {QStringLiteral("SET ROLE ZELQA_USER IDENTIFIED BY \"") + secret + QStringLiteral("\"")})
+      throw Error(
+          QStringLiteral("A senha do papel da aplicação (role_secret) não está configurada corretamente."));
+    db::Query(database,
+              {QStringLiteral("SET ROLE ZELQA_USER IDENTIFIED BY \"") + secret + QStringLiteral("\"")})
         .execute();
   }
   db::Query nls(database, {QStringLiteral("SELECT set_nls_parameters() FROM DUAL")});
@@ -50,7 +54,9 @@ int TDataModule_Library::Empresa_Atual() {
 
 QString TDataModule_Library::Nome_Empresa(int codigo) {
   if (codigo <= 0) return QStringLiteral("<Todas>");
-  db::Query q(Database1, {QStringLiteral("select RAZAO_SOCIAL NOME from ZELQA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+  db::Query q(
+      Database1,
+      {QStringLiteral("select RAZAO_SOCIAL NOME from ZELQA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
   q.bind(QStringLiteral("empresa"), codigo);
   q.open();
   return q.eof() ? QString() : text::UpperAZ(q.text(QStringLiteral("NOME")));
@@ -79,11 +85,14 @@ QVariant TDataModule_Library::Valor_Configuracao(const QString& coluna) {
 }
 
 bool TDataModule_Library::Usuario_Envia_Banco() {
-  db::Query q(Database1, {QStringLiteral("SELECT /*PRG# 3613*/ envia_banco FROM ZELQA_FIN.Usuario_Pagamento_Eletronico P"),
-                          QStringLiteral(" WHERE UPPER(P.Nome) = UPPER(:usuario)")});
+  db::Query q(
+      Database1,
+      {QStringLiteral("SELECT /*PRG# 3613*/ envia_banco FROM ZELQA_FIN.Usuario_Pagamento_Eletronico P"),
+       QStringLiteral(" WHERE UPPER(P.Nome) = UPPER(:usuario)")});
   q.bind(QStringLiteral("usuario"), usuario());
   q.open();
-  return !q.eof() && !q.isNull(QStringLiteral("envia_banco")) && q.integer(QStringLiteral("envia_banco")) == 1;
+  return !q.eof() && !q.isNull(QStringLiteral("envia_banco")) &&
+         q.integer(QStringLiteral("envia_banco")) == 1;
 }
 
 }  // namespace banking::frame

@@ -7,7 +7,8 @@
 namespace banking::frame {
 
 TF_Relatorio_Default::TF_Relatorio_Default() {
-  const LanguageDispatcher* language = library().DataModule_Library ? &dataModule().siLangDispatcher_Main : nullptr;
+  const LanguageDispatcher* language =
+      library().DataModule_Library ? &dataModule().siLangDispatcher_Main : nullptr;
   auto tr = [language](const QString& s) { return language ? language->translate(s) : s; };
   footerText = QStringLiteral("ZELQA - Sistemas Corporativos");
   printedAtText = tr(QStringLiteral("Emissão:")) + QLatin1Char(' ') +

@@ -18,7 +18,8 @@ void TF_Erro::Translate(const QString& message) {
 void TF_Erro::showTranslated(const QString& message) {
   sMensagemTecnica = message;
   try {
-    db::Query q(dataModule().Database1, {QStringLiteral("select mensagem_erro(:mensagem) mensagem from dual")});
+    db::Query q(dataModule().Database1,
+                {QStringLiteral("select mensagem_erro(:mensagem) mensagem from dual")});
     q.bind(QStringLiteral("mensagem"), message);
     q.open();
     Memo1 = q.eof() || q.isNull(QStringLiteral("mensagem")) ? message : q.text(QStringLiteral("mensagem"));
@@ -57,6 +58,8 @@ void TF_Erro::showInconsistencies(const QString& message) {
   }
 }
 
-void TF_Erro::CopiarInformacoesTecnicas() { moduleUi().setClipboardText(ui::errorFormCopyText(Memo1, sMensagemTecnica)); }
+void TF_Erro::CopiarInformacoesTecnicas() {
+  moduleUi().setClipboardText(ui::errorFormCopyText(Memo1, sMensagemTecnica));
+}
 
 }  // namespace banking::frame

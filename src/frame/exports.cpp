@@ -13,7 +13,8 @@ namespace {
 // removed once read.
 QStringList Ler_Parametros_Sessao(db::Database& db) {
   QStringList lines;
-  db::Query q(db, {QStringLiteral("select * from zelqa.zelqa_session where name like '*BDE*%' order by n_value")});
+  db::Query q(
+      db, {QStringLiteral("select * from zelqa.zelqa_session where name like '*BDE*%' order by n_value")});
   for (q.open(); !q.eof(); q.next())
     lines << q.text(QStringLiteral("name")).remove(QStringLiteral("*BDE*")) + QLatin1Char('=') +
                  q.text(QStringLiteral("c_value"));
@@ -46,4 +47,6 @@ void DBSync(ui::Ui* hostUi, const QSqlDatabase* hostDatabase, void*) {
   dm.siLangDispatcher_Main.setActiveLanguage(ok ? language : 1);
 }
 
-void LibExit() { frame::shutDown(); }
+void LibExit() {
+  frame::shutDown();
+}

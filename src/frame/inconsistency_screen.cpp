@@ -57,7 +57,8 @@ bool TF_ProcessarContabilizacaoInconsistencia::ImprimeClick() {
                      language.translate(QStringLiteral("Período:")) + QLatin1Char(' ') + pplbPeriodo};
   const double widths[] = {18, 22, 18, 22, 30, 80};
   int i = 0;
-  for (const GridColumn& c : gridColumns()) report.columns << report::Column{language.translate(c.caption), widths[i++]};
+  for (const GridColumn& c : gridColumns())
+    report.columns << report::Column{language.translate(c.caption), widths[i++]};
   for (int row = 0; row < Q_Inconsistencia.recordCount(); ++row) {
     QStringList cells;
     for (const GridColumn& c : gridColumns()) cells << cell(row, c.field);
@@ -67,7 +68,8 @@ bool TF_ProcessarContabilizacaoInconsistencia::ImprimeClick() {
 }
 
 QStringList TF_ProcessarContabilizacaoInconsistencia::describe() const {
-  QStringList lines{caption(), QStringLiteral("Empresa: ") + pplbEmpresa, QStringLiteral("Período: ") + pplbPeriodo};
+  QStringList lines{caption(), QStringLiteral("Empresa: ") + pplbEmpresa,
+                    QStringLiteral("Período: ") + pplbPeriodo};
   QStringList captions;
   for (const GridColumn& c : gridColumns()) captions << c.caption;
   lines << captions.join(QStringLiteral(" | "));
@@ -84,7 +86,8 @@ std::unique_ptr<QWidget> TF_ProcessarContabilizacaoInconsistencia::createView(QW
   dialog->setWindowTitle(caption());
   auto* layout = new QVBoxLayout(dialog.get());
   auto* toolbar = new QHBoxLayout;
-  auto* print = new QPushButton(dm_.siLangDispatcher_Main.translate(QStringLiteral("&Imprime")), dialog.get());
+  auto* print =
+      new QPushButton(dm_.siLangDispatcher_Main.translate(QStringLiteral("&Imprime")), dialog.get());
   auto* exit = new QPushButton(dm_.siLangDispatcher_Main.translate(QStringLiteral("&Sair")), dialog.get());
   toolbar->addWidget(print);
   toolbar->addStretch();
@@ -102,7 +105,8 @@ std::unique_ptr<QWidget> TF_ProcessarContabilizacaoInconsistencia::createView(QW
       grid->setItem(row, col, new QTableWidgetItem(cell(row, gridColumns()[col].field)));
   grid->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(grid);
-  QObject::connect(print, &QPushButton::clicked, dialog.get(), [this] { runHandler([this] { ImprimeClick(); }); });
+  QObject::connect(print, &QPushButton::clicked, dialog.get(),
+                   [this] { runHandler([this] { ImprimeClick(); }); });
   QObject::connect(exit, &QPushButton::clicked, dialog.get(), &QDialog::accept);
   installEnterNavigation(dialog.get(), FormGeneration::Second);
   dialog->resize(900, 480);

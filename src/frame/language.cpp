@@ -7,7 +7,8 @@ void LanguageDispatcher::setActiveLanguage(int language) {
   active_ = (language == Spanish || language == English) ? language : Portuguese;
   if (active_ == Portuguese) return;
   auto translator = std::make_unique<QTranslator>();
-  const QString file = active_ == Spanish ? QStringLiteral(":/i18n/banking_es.qm") : QStringLiteral(":/i18n/banking_en.qm");
+  const QString file =
+      active_ == Spanish ? QStringLiteral(":/i18n/banking_es.qm") : QStringLiteral(":/i18n/banking_en.qm");
   if (translator->load(file)) translator_ = std::move(translator);
 }
 

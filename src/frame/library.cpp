@@ -18,7 +18,9 @@ std::function<QDateTime()>& localClock() {
 }
 
 // The library's load hook: the shared objects exist from the moment the host loads the module.
-[[gnu::constructor]] void onLoad() { startUp(); }
+[[gnu::constructor]] void onLoad() {
+  startUp();
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ ui::Ui& moduleUi() {
   return *lib.fallbackUi;
 }
 
-void setModuleUi(ui::Ui* ui) { library().hostUi = ui; }
+void setModuleUi(ui::Ui* ui) {
+  library().hostUi = ui;
+}
 
 bool runHandler(const std::function<void()>& handler) {
   try {
@@ -84,6 +88,8 @@ QDateTime localNow() {
   return clock ? clock() : QDateTime::currentDateTime();
 }
 
-void setLocalClock(std::function<QDateTime()> clock) { localClock() = std::move(clock); }
+void setLocalClock(std::function<QDateTime()> clock) {
+  localClock() = std::move(clock);
+}
 
 }  // namespace banking::frame

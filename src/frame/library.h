@@ -18,8 +18,8 @@ class TF_Erro;
 struct Library {
   std::unique_ptr<TF_Erro> F_Erro;
   std::unique_ptr<TDataModule_Library> DataModule_Library;
-  ui::Ui* hostUi = nullptr;               // the host's user interface, set by DBSync
-  std::unique_ptr<ui::Ui> fallbackUi;     // the module's own when the host gave none
+  ui::Ui* hostUi = nullptr;            // the host's user interface, set by DBSync
+  std::unique_ptr<ui::Ui> fallbackUi;  // the module's own when the host gave none
 };
 
 Library& library();

@@ -1,11 +1,11 @@
 #include "platform/db/database.h"
 
 #include <QAtomicInteger>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QRegularExpression>
 
 #include "platform/db/embedded_store.h"
 #include "platform/db/password_hash.h"
@@ -29,7 +29,9 @@ const QRegularExpression& qualifiedName() {
 
 Database::Database(QString databaseName) : databaseName_(std::move(databaseName)) {}
 
-Database::~Database() { disconnect(); }
+Database::~Database() {
+  disconnect();
+}
 
 QString Database::param(const QString& name) const {
   for (const QString& line : params_) {
@@ -107,14 +109,18 @@ void Database::closeOwn() {
   ownConnectionName_.clear();
 }
 
-bool Database::connected() const { return connection_.isValid() && connection_.isOpen(); }
+bool Database::connected() const {
+  return connection_.isValid() && connection_.isOpen();
+}
 
 QSqlDatabase& Database::connection() {
   if (!connected()) throw DbError(QStringLiteral("%1: não conectado ao banco de dados.").arg(databaseName_));
   return connection_;
 }
 
-bool Database::isEmbedded() { return connection().driverName() == QLatin1String("QSQLITE"); }
+bool Database::isEmbedded() {
+  return connection().driverName() == QLatin1String("QSQLITE");
+}
 
 QStringList Database::tableColumns(const QString& qualifiedTable) {
   if (!qualifiedName().match(qualifiedTable).hasMatch()) return {};
@@ -140,7 +146,8 @@ QStringList Database::tableColumns(const QString& qualifiedTable) {
 void Database::startTransaction() {
   if (inTransaction_) throw DbError(QStringLiteral("Já existe uma transação em andamento."));
   if (!connection().transaction())
-    throw DbError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(connection_.lastError().text()));
+    throw DbError(
+        QStringLiteral("Não foi possível iniciar a transação: %1").arg(connection_.lastError().text()));
   inTransaction_ = true;
 }
 
@@ -160,7 +167,9 @@ void Database::rollback() {
   if (connected()) connection_.rollback();
 }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.startTransaction(); }
+Transaction::Transaction(Database& db) : db_(db) {
+  db_.startTransaction();
+}
 
 Transaction::~Transaction() {
   if (!done_) db_.rollback();

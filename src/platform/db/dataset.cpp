@@ -54,6 +54,8 @@ QVariant Dataset::value(const QString& field) const {
   return rows_[current_][indexOf(field)];
 }
 
-QVariant Dataset::value(int row, const QString& field) const { return rows_.at(row)[indexOf(field)]; }
+QVariant Dataset::value(int row, const QString& field) const {
+  return rows_.at(row)[indexOf(field)];
+}
 
 }  // namespace banking::db

@@ -48,17 +48,20 @@ void checkFolder(const QString& location, bool create) {
 }  // namespace
 
 const QStringList& embeddedSchemas() {
-  static const QStringList schemas{QStringLiteral("ZELQA"),     QStringLiteral("ZELQA_FIN"),
-                                   QStringLiteral("ZELQA_FIS"), QStringLiteral("ZELQA_MAT"),
-                                   QStringLiteral("ZELQA_RH"),  QStringLiteral("ZELQA_GER"),
+  static const QStringList schemas{QStringLiteral("ZELQA"),      QStringLiteral("ZELQA_FIN"),
+                                   QStringLiteral("ZELQA_FIS"),  QStringLiteral("ZELQA_MAT"),
+                                   QStringLiteral("ZELQA_RH"),   QStringLiteral("ZELQA_GER"),
                                    QStringLiteral("ZELQA_COOP"), QStringLiteral("ZELQA_VEN")};
   return schemas;
 }
 
-bool isMemoryLocation(const QString& location) { return location.startsWith(kMemoryPrefix); }
+bool isMemoryLocation(const QString& location) {
+  return location.startsWith(kMemoryPrefix);
+}
 
 QSqlDatabase openEmbedded(const QString& connectionName, const QString& location, bool create) {
-  if (location.trimmed().isEmpty()) throw DbError(QStringLiteral("Nenhuma pasta de banco de dados foi indicada."));
+  if (location.trimmed().isEmpty())
+    throw DbError(QStringLiteral("Nenhuma pasta de banco de dados foi indicada."));
   const bool memory = isMemoryLocation(location);
   if (!memory) checkFolder(location, create);
 

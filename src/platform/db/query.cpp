@@ -97,7 +97,9 @@ void Query::setSql(const QStringList& lines) {
   prepared_ = false;
 }
 
-void Query::bind(const QString& name, const QVariant& value) { values_.insert(name.toLower(), value); }
+void Query::bind(const QString& name, const QVariant& value) {
+  values_.insert(name.toLower(), value);
+}
 
 void Query::prepare() {
   if (prepared_ && query_) return;
@@ -165,7 +167,9 @@ int Query::indexOf(const QString& field) const {
   return index;
 }
 
-bool Query::hasField(const QString& name) const { return indexOf(name) >= 0; }
+bool Query::hasField(const QString& name) const {
+  return indexOf(name) >= 0;
+}
 
 QVariant Query::value(const QString& field) const {
   const int index = indexOf(field);
@@ -178,10 +182,16 @@ QVariant Query::value(int index) const {
   return query_->value(index);
 }
 
-qint64 Query::integer(const QString& field) const { return value(field).toLongLong(); }
+qint64 Query::integer(const QString& field) const {
+  return value(field).toLongLong();
+}
 
-QDate Query::date(const QString& field) const { return storedDate(value(field)); }
+QDate Query::date(const QString& field) const {
+  return storedDate(value(field));
+}
 
-QDateTime Query::dateTime(const QString& field) const { return storedDateTime(value(field)); }
+QDateTime Query::dateTime(const QString& field) const {
+  return storedDateTime(value(field));
+}
 
 }  // namespace banking::db

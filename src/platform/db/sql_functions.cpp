@@ -101,8 +101,12 @@ void pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
   resultText(ctx, left ? padding + text : text + padding);
 }
 
-void fnLpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { pad(ctx, argc, argv, true); }
-void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { pad(ctx, argc, argv, false); }
+void fnLpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  pad(ctx, argc, argv, true);
+}
+void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  pad(ctx, argc, argv, false);
+}
 
 void fnSoNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
@@ -125,7 +129,9 @@ void fnSetEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int64(ctx, state->empresa);
 }
 
-void fnNoop(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 0); }
+void fnNoop(sqlite3_context* ctx, int, sqlite3_value**) {
+  sqlite3_result_int(ctx, 0);
+}
 
 // The user message for a technical message: the first row of ZELQA.MENSAGEM_ERRO whose technical text
 // occurs in the message, the message itself when none does.
@@ -192,7 +198,9 @@ void add(sqlite3* h, const char* name, int args, void (*fn)(sqlite3_context*, in
 
 }  // namespace
 
-void setServerClock(std::function<QDateTime()> clock) { clockRef() = std::move(clock); }
+void setServerClock(std::function<QDateTime()> clock) {
+  clockRef() = std::move(clock);
+}
 
 QDateTime serverNow() {
   const auto& clock = clockRef();

@@ -80,7 +80,8 @@ QList<Page> Report::layout() {
     page.items << line(y);
     y += 1;
     // Detail bands.
-    if (rows.isEmpty() && !emptyText.isEmpty()) page.items << text(QRectF(left, y, width, kRowHeight), emptyText);
+    if (rows.isEmpty() && !emptyText.isEmpty())
+      page.items << text(QRectF(left, y, width, kRowHeight), emptyText);
     while (nextRow < rows.size() && y + kRowHeight <= footerTop) {
       const QStringList& row = rows[nextRow++];
       x = left;
@@ -117,11 +118,12 @@ void Report::paint(QPagedPaintDevice& device) {
       switch (item.kind) {
         case Item::Kind::Line:
           painter.setPen(QPen(Qt::black, 0.2));
-          painter.drawLine(QPointF(item.rect.left(), item.rect.top()), QPointF(item.rect.right(), item.rect.top()));
+          painter.drawLine(QPointF(item.rect.left(), item.rect.top()),
+                           QPointF(item.rect.right(), item.rect.top()));
           break;
         case Item::Kind::Image: {
-          const QImage scaled = logo.scaled(item.rect.size().toSize() * 20, Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation);
+          const QImage scaled =
+              logo.scaled(item.rect.size().toSize() * 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
           QRectF target = item.rect;
           target.setSize(QSizeF(scaled.width() / 20.0, scaled.height() / 20.0));
           painter.drawImage(target, scaled);
@@ -151,7 +153,8 @@ void Report::writePdf(const QString& path) {
   {
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly))
-      throw Error(QStringLiteral("Não foi possível gravar o relatório em %1: %2").arg(path, probe.errorString()));
+      throw Error(
+          QStringLiteral("Não foi possível gravar o relatório em %1: %2").arg(path, probe.errorString()));
   }
   QPdfWriter writer(path);
   writer.setPageSize(QPageSize(QPageSize::A4));

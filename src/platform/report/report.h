@@ -48,9 +48,9 @@ class Report {
   QList<Column> columns;
   QList<QStringList> rows;
   QString footerText;
-  QString printedAtText;     // e.g. "Emissão: 16/12/2026 10:30"
+  QString printedAtText;  // e.g. "Emissão: 16/12/2026 10:30"
   QString pageLabel = QStringLiteral("Página:");
-  QString emptyText;         // printed in the detail band when there are no rows
+  QString emptyText;  // printed in the detail band when there are no rows
 
   // Runs once before the first layout of a print or preview (reports that load data or pictures late).
   virtual void beforePrint() {}

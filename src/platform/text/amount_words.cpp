@@ -8,15 +8,15 @@ namespace banking::text {
 
 namespace {
 
-const char16_t* const kUnits[] = {u"zero",  u"um",     u"dois",     u"três",      u"quatro",
-                                  u"cinco", u"seis",   u"sete",     u"oito",      u"nove",
-                                  u"dez",   u"onze",   u"doze",     u"treze",     u"quatorze",
+const char16_t* const kUnits[] = {u"zero",   u"um",        u"dois",      u"três",    u"quatro",
+                                  u"cinco",  u"seis",      u"sete",      u"oito",    u"nove",
+                                  u"dez",    u"onze",      u"doze",      u"treze",   u"quatorze",
                                   u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove"};
-const char16_t* const kTens[] = {u"",        u"",        u"vinte",    u"trinta",  u"quarenta",
+const char16_t* const kTens[] = {u"",          u"",         u"vinte",   u"trinta",  u"quarenta",
                                  u"cinquenta", u"sessenta", u"setenta", u"oitenta", u"noventa"};
-const char16_t* const kHundreds[] = {u"",           u"cento",       u"duzentos",   u"trezentos",
-                                     u"quatrocentos", u"quinhentos", u"seiscentos", u"setecentos",
-                                     u"oitocentos",  u"novecentos"};
+const char16_t* const kHundreds[] = {
+    u"",           u"cento",      u"duzentos",   u"trezentos",  u"quatrocentos",
+    u"quinhentos", u"seiscentos", u"setecentos", u"oitocentos", u"novecentos"};
 
 // Scales of the groups of three digits, from the highest: singular and plural.
 struct Scale {
@@ -106,7 +106,8 @@ QString ValorPorExtenso(const Decimal& value) {
   }
   if (centavos > 0) {
     if (!result.isEmpty()) result += QStringLiteral(" e ");
-    result += hundredsInWords(centavos) + (centavos == 1 ? QStringLiteral(" centavo") : QStringLiteral(" centavos"));
+    result += hundredsInWords(centavos) +
+              (centavos == 1 ? QStringLiteral(" centavo") : QStringLiteral(" centavos"));
   }
   return result;
 }

@@ -46,8 +46,12 @@ constexpr int kCnpjSecond[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
 
 }  // namespace
 
-bool CpfValido(const QString& text) { return isValid(text, 11, kCpfFirst, kCpfSecond); }
+bool CpfValido(const QString& text) {
+  return isValid(text, 11, kCpfFirst, kCpfSecond);
+}
 
-bool CnpjValido(const QString& text) { return isValid(text, 14, kCnpjFirst, kCnpjSecond); }
+bool CnpjValido(const QString& text) {
+  return isValid(text, 14, kCnpjFirst, kCnpjSecond);
+}
 
 }  // namespace banking::text

@@ -4,14 +4,16 @@ namespace banking::text {
 
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int value) {
+  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
 QString NomeMes(int month) {
-  static const char16_t* const kNames[] = {u"Janeiro", u"Fevereiro", u"Março",    u"Abril",
-                                           u"Maio",    u"Junho",     u"Julho",    u"Agosto",
-                                           u"Setembro", u"Outubro",  u"Novembro", u"Dezembro"};
+  static const char16_t* const kNames[] = {u"Janeiro",  u"Fevereiro", u"Março",    u"Abril",
+                                           u"Maio",     u"Junho",     u"Julho",    u"Agosto",
+                                           u"Setembro", u"Outubro",   u"Novembro", u"Dezembro"};
   if (month < 1 || month > 12) return QString();
   return QString::fromUtf16(kNames[month - 1]);
 }

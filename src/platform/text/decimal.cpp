@@ -24,7 +24,9 @@ constexpr qint64 pow10(int n) {
   return result;
 }
 
-[[noreturn]] void throwOverflow() { throw Error(QStringLiteral("Valor fora do intervalo numérico")); }
+[[noreturn]] void throwOverflow() {
+  throw Error(QStringLiteral("Valor fora do intervalo numérico"));
+}
 
 qint64 checked(Wide value) {
   if (value > kMax || value < kMin) throwOverflow();
@@ -54,7 +56,9 @@ Wide divideSigned(Wide numerator, Wide denominator, Rounding mode) {
 
 }  // namespace
 
-Decimal Decimal::fromInt(qint64 value) { return Decimal(checked(Wide(value) * kScale)); }
+Decimal Decimal::fromInt(qint64 value) {
+  return Decimal(checked(Wide(value) * kScale));
+}
 
 std::optional<Decimal> Decimal::parse(QStringView text) {
   text = text.trimmed();
@@ -153,11 +157,14 @@ Decimal Decimal::fromVariant(const QVariant& value) {
       throw Error(QStringLiteral("Valor numérico inválido: \"%1\"").arg(text));
     }
     default:
-      throw Error(QStringLiteral("Tipo de valor não numérico: %1").arg(QString::fromLatin1(value.typeName())));
+      throw Error(
+          QStringLiteral("Tipo de valor não numérico: %1").arg(QString::fromLatin1(value.typeName())));
   }
 }
 
-double Decimal::toDouble() const { return double(units_) / double(kScale); }
+double Decimal::toDouble() const {
+  return double(units_) / double(kScale);
+}
 
 QString Decimal::toString() const {
   // Unsigned so that the most negative value has a magnitude too.
@@ -170,9 +177,13 @@ QString Decimal::toString() const {
          fraction;
 }
 
-Decimal Decimal::abs() const { return units_ < 0 ? -*this : *this; }
+Decimal Decimal::abs() const {
+  return units_ < 0 ? -*this : *this;
+}
 
-Decimal Decimal::operator-() const { return Decimal(checked(-Wide(units_))); }
+Decimal Decimal::operator-() const {
+  return Decimal(checked(-Wide(units_)));
+}
 
 Decimal& Decimal::operator+=(const Decimal& other) {
   units_ = checked(Wide(units_) + other.units_);
@@ -202,8 +213,12 @@ Decimal Decimal::rounded(int places, Rounding mode) const {
   return Decimal(checked(divide(units_, step, mode) * step));
 }
 
-qint64 Decimal::roundedInteger(Rounding mode) const { return qint64(divide(units_, kScale, mode)); }
+qint64 Decimal::roundedInteger(Rounding mode) const {
+  return qint64(divide(units_, kScale, mode));
+}
 
-qint64 Decimal::cents() const { return qint64(divide(units_, kScale / 100, Rounding::HalfAwayFromZero)); }
+qint64 Decimal::cents() const {
+  return qint64(divide(units_, kScale / 100, Rounding::HalfAwayFromZero));
+}
 
 }  // namespace banking::text

@@ -29,8 +29,8 @@ class Decimal {
   static constexpr Decimal fromUnits(qint64 units) { return Decimal(units); }
   static Decimal fromInt(qint64 value);
 
-  // Optional white space, an optional sign, digits with an optional '.' and fractional digits, optional white space;
-  // at least one digit. More than six fractional digits are rounded half away from zero. Anything else
+  // Optional white space, an optional sign, digits with an optional '.' and fractional digits, optional white
+  // space; at least one digit. More than six fractional digits are rounded half away from zero. Anything else
   // (a comma, an exponent, a value out of range) gives nullopt.
   static std::optional<Decimal> parse(QStringView text);
 

@@ -21,6 +21,7 @@ struct Row {
 };
 
 // Single code points are written as ranges of one.
+// clang-format off
 constexpr Row kReplacements[] = {
     {u' ', {{0x0022, 0x0022}, {0x0027, 0x0027}, {0x00A3, 0x00A4}, {0x00A9, 0x00A9}, {0x00AC, 0x00AC},
             {0x00B1, 0x00B1}, {0x00B6, 0x00B6}, {0x00BC, 0x00BF}, {0x00DE, 0x00DE}, {0x00F7, 0x00F7},
@@ -51,6 +52,7 @@ constexpr Row kReplacements[] = {
     {u'2', {{0x00B2, 0x00B2}}},
     {u'3', {{0x00B3, 0x00B3}}},
 };
+// clang-format on
 
 // Every code point of the table is below this bound.
 constexpr char16_t kTableEnd = 0x2022;

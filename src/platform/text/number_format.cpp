@@ -18,14 +18,16 @@ struct Token {
 struct Section {
   QList<Token> tokens;
   bool grouping = false;
-  int integerDigits = 0;      // integer placeholders
-  int requiredIntegers = 0;   // placeholders from the first integer '0' to the decimal point
-  int decimals = 0;           // placeholders after the decimal point
-  int requiredDecimals = 0;   // decimal placeholders up to the last '0'
+  int integerDigits = 0;     // integer placeholders
+  int requiredIntegers = 0;  // placeholders from the first integer '0' to the decimal point
+  int decimals = 0;          // placeholders after the decimal point
+  int requiredDecimals = 0;  // decimal placeholders up to the last '0'
   bool hasPoint = false;
 };
 
-bool isQuote(QChar c) { return c == u'\'' || c == u'"'; }
+bool isQuote(QChar c) {
+  return c == u'\'' || c == u'"';
+}
 
 // Splits the mask at the ';' that are outside quotes.
 QList<QString> splitSections(const QString& mask) {
@@ -92,7 +94,8 @@ QString render(const Section& section, const Decimal& magnitude, const FormatSet
   }
   const int width = static_cast<int>(integers.size());
 
-  QString decimals = QStringLiteral("%1").arg(units % Decimal::kScale, Decimal::kDecimals, 10, QLatin1Char('0'));
+  QString decimals =
+      QStringLiteral("%1").arg(units % Decimal::kScale, Decimal::kDecimals, 10, QLatin1Char('0'));
   decimals = decimals.leftJustified(section.decimals, u'0', true);
   qsizetype keep = decimals.size();
   while (keep > section.requiredDecimals && decimals[keep - 1] == u'0') --keep;
@@ -189,6 +192,8 @@ QString FloatToStrF(const Decimal& value, FloatFormat format, int /*precision*/,
   return FormatFloat(currency + QStringLiteral("#,##0") + decimals, value);
 }
 
-QString FormatInteger(qint64 value) { return QString::number(value); }
+QString FormatInteger(qint64 value) {
+  return QString::number(value);
+}
 
 }  // namespace banking::text

@@ -1,8 +1,8 @@
 #include "platform/text/padding.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/error.h"
 
@@ -12,7 +12,9 @@ namespace {
 
 constexpr QChar kBlank = u' ';
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // The digits of the text read as a double and written as an integer of at least minWidth digits. Below
 // 10^15 a double holds every integer exactly; above, only the first 15 significant digits are written
@@ -54,9 +56,13 @@ QString RetSpace(const QString& text, int width) {
   return text + QString(width - text.size(), kBlank);
 }
 
-QString Brancos(int n) { return RepeteCaractere(kBlank, n); }
+QString Brancos(int n) {
+  return RepeteCaractere(kBlank, n);
+}
 
-QString RepeteCaractere(QChar character, int n) { return n > 0 ? QString(n, character) : QString(); }
+QString RepeteCaractere(QChar character, int n) {
+  return n > 0 ? QString(n, character) : QString();
+}
 
 QString ApenasNumeros(const QString& text) {
   QString result;
@@ -67,9 +73,13 @@ QString ApenasNumeros(const QString& text) {
   return result;
 }
 
-QString NumeroZeros15(const QString& text) { return digitsAsNumber(text, 15); }
+QString NumeroZeros15(const QString& text) {
+  return digitsAsNumber(text, 15);
+}
 
-QString NumeroZeros8(const QString& text) { return digitsAsNumber(text, 8); }
+QString NumeroZeros8(const QString& text) {
+  return digitsAsNumber(text, 8);
+}
 
 QString TrimDireita(const QString& text) {
   qsizetype end = text.size();
@@ -83,7 +93,9 @@ QString TrimEsquerda(const QString& text) {
   return text.mid(start);
 }
 
-QString TrimBrancos(const QString& text) { return TrimEsquerda(TrimDireita(text)); }
+QString TrimBrancos(const QString& text) {
+  return TrimEsquerda(TrimDireita(text));
+}
 
 QString AlinhaDireita(const QString& text, int width) {
   return Brancos(width - static_cast<int>(text.size())) + TrimBrancos(text);

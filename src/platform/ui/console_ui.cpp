@@ -15,7 +15,9 @@ namespace banking::ui {
 
 namespace {
 
-bool stdinIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+bool stdinIsTerminal() {
+  return isatty(STDIN_FILENO) == 1;
+}
 
 std::optional<QString> readLine(const QString& prompt) {
   if (!stdinIsTerminal()) return std::nullopt;
@@ -58,9 +60,15 @@ void ConsoleUi::message(const char* kind, const QString& text) {
             << std::endl;
 }
 
-void ConsoleUi::information(const QString& text) { message("information", text); }
-void ConsoleUi::warning(const QString& text) { message("warning", text); }
-void ConsoleUi::error(const QString& text) { message("error", text); }
+void ConsoleUi::information(const QString& text) {
+  message("information", text);
+}
+void ConsoleUi::warning(const QString& text) {
+  message("warning", text);
+}
+void ConsoleUi::error(const QString& text) {
+  message("error", text);
+}
 
 bool ConsoleUi::question(const QString& text) {
   message("question", text);
@@ -91,7 +99,8 @@ std::optional<QString> ConsoleUi::openFile(const OpenFileRequest&) {
 
 void ConsoleUi::errorForm(const QString& message, const QString& technicalMessage) {
   error(message);
-  if (technicalMessage != message) this->message("error", QStringLiteral("Mensagem técnica: ") + technicalMessage);
+  if (technicalMessage != message)
+    this->message("error", QStringLiteral("Mensagem técnica: ") + technicalMessage);
 }
 
 void ConsoleUi::writeReport(report::Report& report) {
@@ -103,7 +112,9 @@ void ConsoleUi::writeReport(report::Report& report) {
   std::cout.flush();
 }
 
-void ConsoleUi::previewReport(report::Report& report) { writeReport(report); }
+void ConsoleUi::previewReport(report::Report& report) {
+  writeReport(report);
+}
 
 bool ConsoleUi::printReport(report::Report& report) {
   writeReport(report);
@@ -116,6 +127,8 @@ Answer ConsoleUi::showModal(ModalForm& form) {
   return Answer::Ok;
 }
 
-void ConsoleUi::showModeless(std::shared_ptr<ModalForm> form) { showModal(*form); }
+void ConsoleUi::showModeless(std::shared_ptr<ModalForm> form) {
+  showModal(*form);
+}
 
 }  // namespace banking::ui

@@ -21,22 +21,28 @@
 
 namespace banking::ui {
 
-void QtUi::information(const QString& text) { QMessageBox::information(owner_, QStringLiteral("Informação"), text); }
+void QtUi::information(const QString& text) {
+  QMessageBox::information(owner_, QStringLiteral("Informação"), text);
+}
 
-void QtUi::warning(const QString& text) { QMessageBox::warning(owner_, QStringLiteral("Atenção"), text); }
+void QtUi::warning(const QString& text) {
+  QMessageBox::warning(owner_, QStringLiteral("Atenção"), text);
+}
 
-void QtUi::error(const QString& text) { QMessageBox::critical(owner_, QStringLiteral("Erro"), text); }
+void QtUi::error(const QString& text) {
+  QMessageBox::critical(owner_, QStringLiteral("Erro"), text);
+}
 
 bool QtUi::question(const QString& text) {
-  return QMessageBox::question(owner_, QStringLiteral("Confirmação"), text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return QMessageBox::question(owner_, QStringLiteral("Confirmação"), text,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUi::input(const QString& caption, const QString& prompt, const QString& value,
                                    bool secret) {
   bool ok = false;
-  const QString text = QInputDialog::getText(owner_, caption, prompt, secret ? QLineEdit::Password : QLineEdit::Normal,
-                                             value, &ok);
+  const QString text = QInputDialog::getText(owner_, caption, prompt,
+                                             secret ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
   if (!ok) return std::nullopt;
   return text;
 }
@@ -124,7 +130,9 @@ void QtUi::showModeless(std::shared_ptr<ModalForm> form) {
   w->show();
 }
 
-void QtUi::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void QtUi::setClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
 
 void QtUi::setBusy(bool busy) {
   if (busy)

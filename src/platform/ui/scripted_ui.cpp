@@ -36,7 +36,8 @@ bool ScriptedUi::question(const QString& text) {
   return answer;
 }
 
-std::optional<QString> ScriptedUi::input(const QString& caption, const QString& prompt, const QString&, bool) {
+std::optional<QString> ScriptedUi::input(const QString& caption, const QString& prompt, const QString&,
+                                         bool) {
   record(QStringLiteral("input"), caption, prompt);
   return takeAnswer(inputAnswers);
 }
@@ -56,7 +57,8 @@ void ScriptedUi::previewReport(report::Report& report) {
 bool ScriptedUi::printReport(report::Report& report) {
   const bool confirmed = printAnswers.empty() ? true : printAnswers.front();
   if (!printAnswers.empty()) printAnswers.pop_front();
-  record(QStringLiteral("print"), report.title, confirmed ? QStringLiteral("printed") : QStringLiteral("cancelled"));
+  record(QStringLiteral("print"), report.title,
+         confirmed ? QStringLiteral("printed") : QStringLiteral("cancelled"));
   if (confirmed) reports_ << report.textLines();
   return confirmed;
 }

@@ -7,7 +7,9 @@
 namespace banking::text {
 namespace {
 
-Decimal d(const char* text) { return Decimal::parse(QString::fromLatin1(text)).value(); }
+Decimal d(const char* text) {
+  return Decimal::parse(QString::fromLatin1(text)).value();
+}
 
 TEST(ValorPorExtensoTest, WritesReaisAndCentavos) {
   struct Case {
@@ -50,7 +52,8 @@ TEST(ValorPorExtensoTest, WritesReaisAndCentavos) {
       {"1500000000", "um bilhão e quinhentos milhões de reais"},
       {"3000001000", "três bilhões e mil reais"},
       {"999999999999.99",
-       "novecentos e noventa e nove bilhões, novecentos e noventa e nove milhões, novecentos e noventa e nove "
+       "novecentos e noventa e nove bilhões, novecentos e noventa e nove milhões, novecentos e noventa e "
+       "nove "
        "mil, novecentos e noventa e nove reais e noventa e nove centavos"},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 #include "platform/text/cp1252_file.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/error.h"
 
@@ -80,7 +80,8 @@ TEST_F(TextFileTest, WriterReportsFailuresNamingTheFile) {
     writer.open(path);
     FAIL() << "opening in a missing folder did not throw";
   } catch (const Error& error) {
-    EXPECT_TRUE(error.message().startsWith(QString::fromUtf8("Não foi possível criar o arquivo ") + path + ": "))
+    EXPECT_TRUE(
+        error.message().startsWith(QString::fromUtf8("Não foi possível criar o arquivo ") + path + ": "))
         << error.message().toStdString();
   }
   EXPECT_FALSE(writer.isOpen());
@@ -117,8 +118,8 @@ TEST_F(TextFileTest, ReaderAcceptsCrLfLoneLfAndAMissingLastLineEnd) {
 }
 
 // Enough lines to span several read blocks, so that lines, and the CR LF pairs themselves, are split between
-// blocks. "abc\r\n" has 5 bytes: a power-of-two block of 2^k bytes with k = 2, 6, 10, 14, 18, ... ends between
-// the CR and the LF of a line.
+// blocks. "abc\r\n" has 5 bytes: a power-of-two block of 2^k bytes with k = 2, 6, 10, 14, 18, ... ends
+// between the CR and the LF of a line.
 TEST_F(TextFileTest, ReaderJoinsLinesSplitAcrossBlocks) {
   QStringList expected;
   QByteArray bytes;

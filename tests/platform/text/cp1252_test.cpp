@@ -8,7 +8,8 @@ namespace {
 TEST(Windows1252Test, EncodesOneBytePerCharacter) {
   EXPECT_EQ(toWindows1252(QString::fromUtf8("Ação çÇ €")), QByteArray("A\xE7\xE3o \xE7\xC7 \x80"));
   EXPECT_EQ(toWindows1252(QString::fromUtf8("“aspas” – Š…™ ÿ")),
-            QByteArray("\x93" "aspas\x94 \x96 \x8A\x85\x99 \xFF"));
+            QByteArray("\x93"
+                       "aspas\x94 \x96 \x8A\x85\x99 \xFF"));
   EXPECT_EQ(toWindows1252(u""), QByteArray());
 }
 

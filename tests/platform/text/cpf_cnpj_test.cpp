@@ -15,20 +15,21 @@ namespace {
 //   first:  9*10 + 8*9 + 7*8 + 6*7 + 5*6 + 4*5 + 3*4 + 2*3 + 1*2 = 330 = 30*11 + 0 -> 0
 //   second: 9*11 + 8*10 + 7*9 + 6*8 + 5*7 + 4*6 + 3*5 + 2*4 + 1*3 + 0*2 = 375 = 34*11 + 1 -> 0
 TEST(CpfValidoTest, ChecksBothDigits) {
-  for (const char* valid : {"529.982.247-25", "52998224725", " 529 982 247 25 ", "123.456.789-09", "987.654.321-00"}) {
+  for (const char* valid :
+       {"529.982.247-25", "52998224725", " 529 982 247 25 ", "123.456.789-09", "987.654.321-00"}) {
     EXPECT_TRUE(CpfValido(valid)) << valid;
   }
   for (const char* invalid : {
-           "529.982.247-35",   // first digit wrong
-           "529.982.247-26",   // second digit wrong
-           "529.982.247-52",   // digits swapped
-           "259.982.247-25",   // body changed
-           "111.111.111-11",   // repeated digit: the check digits agree but the number is not real
-           "000.000.000-00",   //
-           "5299822472",       // 10 digits
-           "529982247250",     // 12 digits
-           "529.982.247-2X",   // a letter
-           "",                 //
+           "529.982.247-35",  // first digit wrong
+           "529.982.247-26",  // second digit wrong
+           "529.982.247-52",  // digits swapped
+           "259.982.247-25",  // body changed
+           "111.111.111-11",  // repeated digit: the check digits agree but the number is not real
+           "000.000.000-00",  //
+           "5299822472",      // 10 digits
+           "529982247250",    // 12 digits
+           "529.982.247-2X",  // a letter
+           "",                //
        }) {
     EXPECT_FALSE(CpfValido(invalid)) << invalid;
   }

@@ -1,7 +1,7 @@
 #include "platform/text/dates.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace banking::text {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/text/decimal.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 #include <limits>
 
 #include "platform/error.h"
@@ -9,7 +9,9 @@
 namespace banking::text {
 namespace {
 
-Decimal d(const char* text) { return Decimal::parse(QString::fromLatin1(text)).value(); }
+Decimal d(const char* text) {
+  return Decimal::parse(QString::fromLatin1(text)).value();
+}
 
 TEST(DecimalTest, ParseAcceptsPlainDecimalText) {
   struct Case {
@@ -55,9 +57,17 @@ TEST(DecimalTest, FromDoubleGoesThroughFifteenSignificantDigits) {
     qint64 units;
   };
   const Case cases[] = {
-      {0.29, 290'000},          {1.005, 1'005'000},   {2.675, 2'675'000},     {-1.005, -1'005'000},
-      {0.1 + 0.2, 300'000},     {1234567.89, 1'234'567'890'000},            {0.0, 0},
-      {0.0000005, 1},           {-0.0000005, -1},     {0.00000049, 0},        {1e-20, 0},
+      {0.29, 290'000},
+      {1.005, 1'005'000},
+      {2.675, 2'675'000},
+      {-1.005, -1'005'000},
+      {0.1 + 0.2, 300'000},
+      {1234567.89, 1'234'567'890'000},
+      {0.0, 0},
+      {0.0000005, 1},
+      {-0.0000005, -1},
+      {0.00000049, 0},
+      {1e-20, 0},
       {123456789.123456789, 123'456'789'123'457},  // 15 digits: 123456789.123457
   };
   for (const Case& c : cases) {
@@ -73,7 +83,8 @@ TEST(DecimalTest, FromVariant) {
   EXPECT_TRUE(Decimal::fromVariant(QVariant()).isZero());
   EXPECT_TRUE(Decimal::fromVariant(QVariant(QMetaType::fromType<double>())).isZero());  // SQL NULL
   EXPECT_EQ(Decimal::fromVariant(QVariant(42)), Decimal::fromInt(42));
-  EXPECT_EQ(Decimal::fromVariant(QVariant(qlonglong(-9'000'000'000'000))), Decimal::fromInt(-9'000'000'000'000));
+  EXPECT_EQ(Decimal::fromVariant(QVariant(qlonglong(-9'000'000'000'000))),
+            Decimal::fromInt(-9'000'000'000'000));
   EXPECT_EQ(Decimal::fromVariant(QVariant(0.29)), d("0.29"));
   EXPECT_EQ(Decimal::fromVariant(QVariant(QStringLiteral(" 12.34 "))), d("12.34"));
   EXPECT_THROW(Decimal::fromVariant(QVariant(QStringLiteral("12,34"))), Error);

@@ -1,13 +1,16 @@
 #include "platform/text/normalise.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 #include "platform/text/padding.h"
 
 namespace banking::text {
 namespace {
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+QString fromUtf8(const char* text) {
+  return QString::fromUtf8(text);
+}
 
 TEST(RemoveAcentosTest, ReplacesAccentsInNames) {
   EXPECT_EQ(RemoveAcentos(fromUtf8("São João d'Ávila")), "Sao Joao d Avila");
@@ -17,33 +20,48 @@ TEST(RemoveAcentosTest, ReplacesAccentsInNames) {
   EXPECT_EQ(RemoveAcentos(""), "");
 }
 
-// The first and last character of each range, and the neighbours the table leaves alone.
+// The first and last character of each range of the table, grouped by what they become, and characters
+// next to them that the table leaves alone.
 TEST(RemoveAcentosTest, FollowsTheReplacementTable) {
-  struct Case {
-    char16_t character;
-    char16_t expected;
+  constexpr char16_t kKept = 0;
+  struct Row {
+    char16_t replacement;
+    std::u16string_view characters;
   };
-  const Case cases[] = {
-      {0x0022, u' '}, {0x0027, u' '}, {0x00A3, u' '}, {0x00A4, u' '}, {0x00A9, u' '}, {0x00AC, u' '},
-      {0x00B1, u' '}, {0x00B6, u' '}, {0x00BC, u' '}, {0x00BF, u' '}, {0x00DE, u' '}, {0x00F7, u' '},
-      {0x00FE, u' '}, {0x201D, u' '}, {0x2020, u' '}, {0x2021, u' '},  //
-      {0x00C0, u'A'}, {0x00C6, u'A'}, {0x00C7, u'C'}, {0x00D0, u'D'}, {0x00C8, u'E'}, {0x00CB, u'E'},
-      {0x00A1, u'I'}, {0x00CC, u'I'}, {0x00CF, u'I'}, {0x00D1, u'N'}, {0x00D2, u'O'}, {0x00D6, u'O'},
-      {0x00D8, u'O'}, {0x0152, u'R'}, {0x0153, u'S'}, {0x0160, u'S'}, {0x00D9, u'U'}, {0x00DB, u'U'},
-      {0x00DD, u'Y'}, {0x0178, u'Y'}, {0x017D, u'Z'},  //
-      {0x00A6, u'a'}, {0x00AA, u'a'}, {0x00E0, u'a'}, {0x00E6, u'a'}, {0x00DF, u'b'}, {0x00A2, u'c'},
-      {0x00E7, u'c'}, {0x00E8, u'e'}, {0x00EB, u'e'}, {0x0192, u'f'}, {0x00EC, u'i'}, {0x00EF, u'i'},
-      {0x00F1, u'n'}, {0x00A7, u'o'}, {0x00B0, u'o'}, {0x00BA, u'o'}, {0x00F2, u'o'}, {0x00F6, u'o'},
-      {0x00F8, u'o'}, {0x00B5, u'u'}, {0x00F9, u'u'}, {0x00FB, u'u'}, {0x00A5, u'y'}, {0x00FD, u'y'},
-      {0x00FF, u'y'}, {0x017E, u'z'}, {0x00B2, u'2'}, {0x00B3, u'3'},
-      // Kept: not in the table.
-      {0x00A0, 0x00A0}, {0x00AB, 0x00AB}, {0x00AE, 0x00AE}, {0x00B4, 0x00B4}, {0x00B7, 0x00B7},
-      {0x00B9, 0x00B9}, {0x00BB, 0x00BB}, {0x00D7, 0x00D7}, {0x00DC, 0x00DC}, {0x00F0, 0x00F0},
-      {0x00FC, 0x00FC}, {0x0161, 0x0161}, {0x201C, 0x201C}, {0x2022, 0x2022}, {0x20AC, 0x20AC},
+  const Row rows[] = {
+      {u' ', u"\x22\x27\xA3\xA4\xA9\xAC\xB1\xB6\xBC\xBF\xDE\xF7\xFE\x201D\x2020\x2021"},
+      {u'A', u"\xC0\xC6"},
+      {u'C', u"\xC7"},
+      {u'D', u"\xD0"},
+      {u'E', u"\xC8\xCB"},
+      {u'I', u"\xA1\xCC\xCF"},
+      {u'N', u"\xD1"},
+      {u'O', u"\xD2\xD6\xD8"},
+      {u'R', u"\x152"},
+      {u'S', u"\x153\x160"},
+      {u'U', u"\xD9\xDB"},
+      {u'Y', u"\xDD\x178"},
+      {u'Z', u"\x17D"},
+      {u'a', u"\xA6\xAA\xE0\xE6"},
+      {u'b', u"\xDF"},
+      {u'c', u"\xA2\xE7"},
+      {u'e', u"\xE8\xEB"},
+      {u'f', u"\x192"},
+      {u'i', u"\xEC\xEF"},
+      {u'n', u"\xF1"},
+      {u'o', u"\xA7\xB0\xBA\xF2\xF6\xF8"},
+      {u'u', u"\xB5\xF9\xFB"},
+      {u'y', u"\xA5\xFD\xFF"},
+      {u'z', u"\x17E"},
+      {u'2', u"\xB2"},
+      {u'3', u"\xB3"},
+      {kKept, u"\xA0\xAB\xAE\xB4\xB7\xB9\xBB\xD7\xDC\xF0\xFC\x161\x201C\x2022\x20AC"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(QString::number(c.character, 16).toStdString());
-    EXPECT_EQ(RemoveAcentos(QString(QChar(c.character))), QString(QChar(c.expected)));
+  for (const Row& row : rows) {
+    for (char16_t c : row.characters) {
+      const QString expected(QChar(row.replacement == kKept ? c : row.replacement));
+      EXPECT_EQ(RemoveAcentos(QString(QChar(c))), expected) << "U+" << QString::number(c, 16).toStdString();
+    }
   }
 }
 

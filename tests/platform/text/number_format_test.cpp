@@ -5,7 +5,9 @@
 namespace banking::text {
 namespace {
 
-Decimal d(const char* text) { return Decimal::parse(QString::fromLatin1(text)).value(); }
+Decimal d(const char* text) {
+  return Decimal::parse(QString::fromLatin1(text)).value();
+}
 
 TEST(FormatFloatTest, Masks) {
   struct Case {

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/db/database.h"
+#include "platform/db/embedded_store.h"
+#include "platform/db/password_hash.h"
+#include "platform/db/query.h"
+#include "platform/db/sql_functions.h"
+#include "platform/error.h"
+#include "support/host_fixture.h"
+
+namespace banking {
+namespace {
+
+TEST(ParsedSql, NamedParametersBecomePositionalOutsideQuotesCommentsAndCasts) {
+  const struct {
+    QString sql;
+    QString positional;
+    QStringList order;
+  } cases[] = {
+      {QStringLiteral("WHERE a = :Data AND b = :data"),
+       QStringLiteral("WHERE a = ? AND b = ?"),
+       {QStringLiteral("data"), QStringLiteral("data")}},
+      {QStringLiteral("SELECT 'x:y' || :p, \"A:B\" FROM t"),
+       QStringLiteral("SELECT 'x:y' || ?, \"A:B\" FROM t"),
+       {QStringLiteral("p")}},
+      {QStringLiteral("SELECT /*PRG# 1 :no*/ 1 -- :no\nFROM t WHERE c = :sim"),
+       QStringLiteral("SELECT /*PRG# 1 :no*/ 1 -- :no\nFROM t WHERE c = ?"),
+       {QStringLiteral("sim")}},
+      {QStringLiteral("SELECT x::text, :v_1"), QStringLiteral("SELECT x::text, ?"), {QStringLiteral("v_1")}},
+      {QStringLiteral("TO_CHAR(d, 'HH24:MI')"), QStringLiteral("TO_CHAR(d, 'HH24:MI')"), {}},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = db::ParsedSql::parse(c.sql);
+    EXPECT_EQ(parsed.positional, c.positional) << c.sql.toStdString();
+    EXPECT_EQ(parsed.parameterOrder, c.order) << c.sql.toStdString();
+  }
+}
+
+class QueryTest : public testing::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    session.attachHandle(db);
+  }
+  QVariant one(const QString& sql, const QList<QPair<QString, QVariant>>& params = {}) {
+    db::Query q(session, {sql});
+    for (const auto& [name, value] : params) q.bind(name, value);
+    q.open();
+    return q.value(0);
+  }
+  db::Database session{QStringLiteral("Data_Base")};
+};
+
+TEST_F(QueryTest, BindsByNameIgnoringCaseAndStoresDatesCanonically) {
+  EXPECT_EQ(one(QStringLiteral("SELECT :A + :a FROM DUAL"), {{QStringLiteral("a"), 2}}).toInt(), 4);
+  EXPECT_EQ(one(QStringLiteral("SELECT :d FROM DUAL"), {{QStringLiteral("D"), QDate(2026, 2, 3)}}).toString(),
+            QStringLiteral("2026-02-03"));
+  EXPECT_EQ(one(QStringLiteral("SELECT :d FROM DUAL"),
+                {{QStringLiteral("d"), QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6))}})
+                .toString(),
+            QStringLiteral("2026-02-03 04:05:06"));
+  EXPECT_THROW(one(QStringLiteral("SELECT :missing FROM DUAL")), DbError);
+  EXPECT_THROW(one(QStringLiteral("SELECT nonsense FROM nowhere")), DbError);
+}
+
+TEST_F(QueryTest, ReRunsWithNewValuesAndWalksRows) {
+  exec(QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10), (1, 11), (2, 20)"));
+  db::Query q(session,
+              {QStringLiteral("SELECT NUMERO FROM zelqa.CLAUSULA_IN WHERE CHAVE = :chave ORDER BY NUMERO")});
+  q.bind(QStringLiteral("chave"), 1);
+  QList<int> seen;
+  for (q.open(); !q.eof(); q.next()) seen << int(q.integer(QStringLiteral("numero")));
+  EXPECT_EQ(seen, (QList<int>{10, 11}));
+  q.bind(QStringLiteral("CHAVE"), 3);
+  q.open();
+  EXPECT_TRUE(q.eof());
+  db::Query del(session, {QStringLiteral("DELETE FROM zelqa.CLAUSULA_IN WHERE CHAVE = :c")});
+  del.bind(QStringLiteral("c"), 1);
+  EXPECT_EQ(del.execute(), 2);
+}
+
+TEST_F(QueryTest, FunctionPackSpeaksTheOracleSubset) {
+  EXPECT_EQ(
+      one(QStringLiteral("SELECT to_char('2026-03-09 14:05:07', 'DDMMYYYY HH24MI SS') FROM DUAL")).toString(),
+      QStringLiteral("09032026 1405 07"));
+  EXPECT_EQ(one(QStringLiteral("SELECT to_char('2026-03-09', 'YYYYMMDD') FROM DUAL")).toString(),
+            QStringLiteral("20260309"));
+  EXPECT_TRUE(one(QStringLiteral("SELECT to_char(NULL, 'YYYYMMDD') FROM DUAL")).isNull());
+  EXPECT_EQ(one(QStringLiteral("SELECT lpad('123', 5, '0') FROM DUAL")).toString(), QStringLiteral("00123"));
+  EXPECT_EQ(one(QStringLiteral("SELECT lpad('123456', 4, '0') FROM DUAL")).toString(),
+            QStringLiteral("1234"));
+  EXPECT_EQ(one(QStringLiteral("SELECT rpad('ab', 4) FROM DUAL")).toString(), QStringLiteral("ab  "));
+  EXPECT_EQ(one(QStringLiteral("SELECT rpad('abcdef', 3, '*') FROM DUAL")).toString(), QStringLiteral("abc"));
+  EXPECT_EQ(one(QStringLiteral("SELECT so_numero('12.345-678/9') FROM DUAL")).toString(),
+            QStringLiteral("123456789"));
+  db::setServerClock([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); });
+  EXPECT_EQ(one(QStringLiteral("SELECT sysdate() FROM DUAL")).toString(),
+            QStringLiteral("2026-01-02 03:04:05"));
+}
+
+TEST_F(QueryTest, TransactionRollsBackWhenLeftByAnException) {
+  try {
+    db::Transaction t(session);
+    db::Query(session, {QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 9)")})
+        .execute();
+    throw Error(QStringLiteral("boom"));
+  } catch (const Error&) {
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa.CLAUSULA_IN")).toInt(), 0);
+  {
+    db::Transaction t(session);
+    db::Query(session, {QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 9)")})
+        .execute();
+    t.commit();
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa.CLAUSULA_IN")).toInt(), 1);
+}
+
+TEST_F(QueryTest, ColumnsOfAttachedTables) {
+  const QStringList columns = session.tableColumns(QStringLiteral("ZELQA.CONFIG_ZELQA"));
+  EXPECT_TRUE(columns.contains(QStringLiteral("VALIDAR_CNPJ_CPF")));
+  EXPECT_TRUE(session.tableColumns(QStringLiteral("ZELQA.NO_SUCH")).isEmpty());
+  EXPECT_TRUE(session.tableColumns(QStringLiteral("X; DROP TABLE Y")).isEmpty());
+}
+
+TEST(EmbeddedStore, MissingOrIncompleteFolderIsReportedByName) {
+  QTemporaryDir dir;
+  try {
+    db::openEmbedded(QStringLiteral("t1"), dir.filePath(QStringLiteral("nope")), false);
+    FAIL();
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.message().contains(dir.filePath(QStringLiteral("nope"))));
+  }
+  EXPECT_THROW(db::openEmbedded(QStringLiteral("t2"), dir.path(), false), DbError);
+}
+
+TEST(PasswordHash, SaltedAndVerified) {
+  const QString a = db::hashPassword(QStringLiteral("segredo"), 10);
+  const QString b = db::hashPassword(QStringLiteral("segredo"), 10);
+  EXPECT_NE(a, b) << "salted";
+  EXPECT_FALSE(a.contains(QStringLiteral("segredo")));
+  EXPECT_TRUE(db::verifyPassword(QStringLiteral("segredo"), a));
+  EXPECT_FALSE(db::verifyPassword(QStringLiteral("Segredo"), a));
+  EXPECT_FALSE(db::verifyPassword(QStringLiteral("segredo"), QStringLiteral("plain")));
+  // RFC 7914 test vector of PBKDF2-HMAC-SHA256 (P="passwd", S="salt", c=1).
+  EXPECT_EQ(db::pbkdf2Sha256("passwd", "salt", 1, 64).toHex().left(32),
+            QByteArray("55ac046e56e3089fec1691c22544b605"));
+}
+
+}  // namespace
+}  // namespace banking

@@ -1,0 +1,72 @@
+#include "support/host_fixture.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include "frame/exports.h"
+#include "frame/library.h"
+#include "host/db/host_database.h"
+#include "platform/db/embedded_store.h"
+#include "platform/db/sql_functions.h"
+
+namespace banking::testing {
+
+void HostFixture::SetUp() {
+  const QString id = QUuid::createUuid().toString(QUuid::Id128);
+  location = QStringLiteral("memory:") + id;
+  connectionName_ = QStringLiteral("host-") + id;
+  db = db::openEmbedded(connectionName_, location, true);
+  host::HostDatabase::createSchema(db);
+  frame::shutDown();
+  frame::startUp();
+  frame::setModuleUi(&ui);
+}
+
+void HostFixture::TearDown() {
+  frame::shutDown();
+  frame::setLocalClock(nullptr);
+  db::setServerClock(nullptr);
+  db.close();
+  db = QSqlDatabase();
+  QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void HostFixture::seedDemo() {
+  host::HostDatabase::seedDemo(db, 50);
+}
+
+void HostFixture::sync(const QString& user, const QString& company, const QString& language) {
+  int order = 1;
+  for (const auto& [name, value] :
+       QList<QPair<QString, QString>>{{QStringLiteral("SERVER NAME"), location},
+                                      {QStringLiteral("USER NAME"), user},
+                                      {QStringLiteral("DEFAULT COMPANY"), company},
+                                      {QStringLiteral("LANGUAGE"), language}})
+    exec(QStringLiteral("INSERT INTO zelqa.ZELQA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (?, ?, ?)"),
+         {QStringLiteral("*BDE*") + name, value, order++});
+  bool ok = false;
+  const int code = company.toInt(&ok);
+  exec(QStringLiteral("SELECT set_empresa(?) FROM DUAL"), {ok ? code : 1});
+  DBSync(&ui, &db, nullptr);
+}
+
+void HostFixture::exec(const QString& sql, const QVariantList& values) {
+  QSqlQuery q(db);
+  ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+  for (const QVariant& v : values) q.addBindValue(v);
+  ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+QVariant HostFixture::scalar(const QString& sql, const QVariantList& values) {
+  QSqlQuery q(db);
+  q.prepare(sql);
+  for (const QVariant& v : values) q.addBindValue(v);
+  if (!q.exec() || !q.next()) {
+    ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    return {};
+  }
+  return q.value(0);
+}
+
+}  // namespace banking::testing
