@@ -1,5 +1,6 @@
 #include "host/desktop/main_window.h"
 
+#include <QDateTime>
 #include <QMenuBar>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -27,7 +28,8 @@ void MainWindow::refreshStatus() {
       q.next()) {
     company = q.value(0).toString();
     companyName = q.value(1).toString();
-    serverTime = q.value(2).toString();
+    serverTime = QDateTime::fromString(q.value(2).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                     .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
   }
   status_->setText(
       QStringLiteral("<b>Módulo bancário carregado</b><br>%1<br><br>Banco de dados: %2<br>"

@@ -27,6 +27,14 @@ TEST_F(DBSyncTest, TakesOverTheSessionRowsInOrderAndRemovesThem) {
   EXPECT_EQ(dataModule().usuario(), QStringLiteral("bruno"));
 }
 
+TEST_F(DBSyncTest, EmptySessionTableLeavesNoParametersAndPortuguese) {
+  DBSync(&ui, &db, nullptr);
+  EXPECT_TRUE(dataModule().Database1.params().isEmpty());
+  EXPECT_TRUE(dataModule().Database1.connected());
+  EXPECT_EQ(dataModule().siLangDispatcher_Main.activeLanguage(), 1);
+  EXPECT_FALSE(dataModule().Usuario_Envia_Banco());
+}
+
 TEST_F(DBSyncTest, ModuleRunsInTheHostsOwnSession) {
   seedDemo();
   sync(QStringLiteral("ANA"), QStringLiteral("2"));

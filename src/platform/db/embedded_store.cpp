@@ -74,22 +74,27 @@ QSqlDatabase openEmbedded(const QString& connectionName, const QString& location
     QSqlDatabase::removeDatabase(connectionName);
     throw DbError(QStringLiteral("Não foi possível abrir o banco de dados em %1: %2").arg(location, message));
   }
-  QSqlQuery q(db);
-  // Rollback journal, never WAL: a transaction across attached files is atomic only then.
-  q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-  q.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
-  for (const QString& schema : embeddedSchemas()) {
-    QSqlQuery attach(db);
-    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema.toLower()));
-    attach.addBindValue(fileFor(location, schema.toLower()));
-    if (!attach.exec()) {
-      const QString message = attach.lastError().text();
-      attach = QSqlQuery();
-      db.close();
-      db = QSqlDatabase();
-      QSqlDatabase::removeDatabase(connectionName);
-      throw DbError(QStringLiteral("Não foi possível abrir o esquema %1: %2").arg(schema, message));
+  // Every statement object is gone before the connection may have to be removed below.
+  const QString failure = [&db, &location]() -> QString {
+    QSqlQuery q(db);
+    // Rollback journal, never WAL: a transaction across attached files is atomic only then.
+    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    q.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+    for (const QString& schema : embeddedSchemas()) {
+      QSqlQuery attach(db);
+      attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema.toLower()));
+      attach.addBindValue(fileFor(location, schema.toLower()));
+      if (!attach.exec())
+        return QStringLiteral("Não foi possível abrir o esquema %1: %2")
+            .arg(schema, attach.lastError().text());
     }
+    return QString();
+  }();
+  if (!failure.isEmpty()) {
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+    throw DbError(failure);
   }
   registerSqlFunctions(db);
   return db;
