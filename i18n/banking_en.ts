@@ -63,5 +63,89 @@
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>Enviar Pagamento Eletrônico para o Banco</source>
+        <translation>Send Electronic Payment to the Bank</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Opção</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Aprovados</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Enviados</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Confirme a senha para enviar...</source>
+        <translation>Confirm the password to send...</translation>
+    </message>
+    <message>
+        <source>Confirme a senha para cancelar ...</source>
+        <translation>Confirm the password to cancel ...</translation>
+    </message>
+    <message>
+        <source>Inconsistências Arquivo Remessa Pag-For</source>
+        <translation>Pag-For Remittance File Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
 </context>
 </TS>

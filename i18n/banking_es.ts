@@ -63,5 +63,89 @@
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
+    <message>
+        <source>Enviar Pagamento Eletrônico para o Banco</source>
+        <translation>Enviar Pago Electrónico al Banco</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Opção</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Aprovados</source>
+        <translation>Aprobados</translation>
+    </message>
+    <message>
+        <source>Enviados</source>
+        <translation>Enviados</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>Confirme a senha para enviar...</source>
+        <translation>Confirme la contraseña para enviar...</translation>
+    </message>
+    <message>
+        <source>Confirme a senha para cancelar ...</source>
+        <translation>Confirme la contraseña para cancelar ...</translation>
+    </message>
+    <message>
+        <source>Inconsistências Arquivo Remessa Pag-For</source>
+        <translation>Inconsistencias Archivo Remesa Pag-For</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
 </context>
 </TS>

@@ -26,5 +26,10 @@ void parse(QCommandLineParser& parser, const QStringList& arguments);
 
 int runInitDb(const QStringList& arguments);
 int runInfo(const QStringList& arguments);
+int runBoletos(const QStringList& arguments);
+int runReturn(const QStringList& arguments);
+int runBatches(const QStringList& arguments);
+int runSend(const QStringList& arguments);
+int runCancel(const QStringList& arguments);
 
 }  // namespace banking::cli

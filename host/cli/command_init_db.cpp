@@ -5,6 +5,7 @@
 
 #include "host/cli/cli.h"
 #include "host/db/host_database.h"
+#include "host/db/payment_folders.h"
 #include "platform/db/embedded_store.h"
 #include "platform/error.h"
 
@@ -41,6 +42,8 @@ int runInitDb(const QStringList& arguments) {
     std::cout << "Database created in " << location.toStdString() << '\n';
     if (parser.isSet(QStringLiteral("demo"))) {
       const auto users = host::HostDatabase::seedDemo(db);
+      std::cout << "Remessa files of the demo accounts go to "
+                << host::placeDemoPaymentFolders(db, location).toStdString() << '\n';
       std::cout << "Demo data seeded. Demo users (user / password):\n";
       for (const auto& u : users)
         std::cout << "  " << u.name.toStdString() << " / " << u.password.toStdString() << "  ("

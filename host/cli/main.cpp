@@ -25,6 +25,17 @@ const Command kCommands[] = {
      banking::cli::runInitDb},
     {"info", "info [--db DIR] [--user U] [--company N] [--language N]   load the module, print the session",
      banking::cli::runInfo},
+    {"boletos",
+     "boletos --layout banco_do_brasil|bradesco|credinosp|real|morvane [--receivables KEY,...] "
+     "[--first-number N] [--out FILE] [--format escp|text] [--printer QUEUE]   print boletos",
+     banking::cli::runBoletos},
+    {"return", "return FILE --bank CODE [--format table|csv|json]   read a return file, print the grid",
+     banking::cli::runReturn},
+    {"batches", "batches [--sent] [--format table|csv|json]   list the approved (or sent) payment batches",
+     banking::cli::runBatches},
+    {"send", "send BATCH [--user U] [--file-name PATH]   send a batch to its bank (BANKING_PASSWORD)",
+     banking::cli::runSend},
+    {"cancel", "cancel BATCH [--user U]   cancel the sending of a batch", banking::cli::runCancel},
 };
 
 // The offscreen platform wants a private runtime folder; give it one instead of a warning on every run.

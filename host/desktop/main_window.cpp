@@ -5,6 +5,9 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "host/desktop/boleto_print_window.h"
+#include "host/desktop/return_screen_window.h"
+
 namespace banking::desktop {
 
 MainWindow::MainWindow(host::ModuleHost& host) : host_(host), ui_(this) {
@@ -15,6 +18,23 @@ MainWindow::MainWindow(host::ModuleHost& host) : host_(host), ui_(this) {
   setCentralWidget(status_);
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Arquivo"));
   file->addAction(QStringLiteral("&Atualizar"), this, [this] { refreshStatus(); });
+  file->addAction(QStringLiteral("&Enviar pagamento eletrônico para o banco..."), this, [this] {
+    auto send = reinterpret_cast<EnviarPagamentoBancoFn>(host_.resolve("ex_enviar_pagamento_banco"));
+    if (!send) return ui_.error(QStringLiteral("O módulo bancário não exporta ex_enviar_pagamento_banco."));
+    try {
+      send(nullptr, true);
+    } catch (const std::exception& e) {
+      ui_.error(QString::fromUtf8(e.what()));
+    }
+  });
+  file->addAction(QStringLiteral("Imprimir &boletos..."), this, [this] {
+    BoletoPrintWindow window(host_, ui_, this);
+    window.exec();
+  });
+  file->addAction(QStringLiteral("Processar arquivo &retorno..."), this, [this] {
+    ReturnScreenWindow window(host_, ui_, this);
+    window.exec();
+  });
   file->addSeparator();
   file->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
   resize(720, 420);

@@ -4,6 +4,8 @@
 
 #include <QSqlDriver>
 #include <QString>
+#include <cctype>
+#include <optional>
 #include <string>
 
 #include "platform/error.h"
@@ -33,13 +35,41 @@ void resultText(sqlite3_context* ctx, const QString& text) {
   sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-QDateTime parseStoredDate(const QString& text) {
-  const QString t = text.trimmed();
-  QDateTime dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!dt.isValid()) dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-  if (!dt.isValid()) {
-    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+// A stored date and time as the engine keeps it.
+struct StoredDateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  QDate date() const { return QDate(year, month, day); }
+};
+
+// Reads a stored date, "YYYY-MM-DD" optionally followed by " HH:MM:SS" (or "THH:MM:SS"), from the value's
+// UTF-8 bytes. The value is a wall-clock date and time as stored, read digit by digit: no time-zone rule and
+// no text conversion is involved, as it runs for several columns of every row.
+std::optional<StoredDateTime> parseStoredDate(sqlite3_value* value) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  int size = sqlite3_value_bytes(value);
+  if (!text) return std::nullopt;
+  while (size > 0 && (*text == ' ' || *text == '\t')) ++text, --size;
+  while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\t')) --size;
+  auto digits = [&](int from, int count, int& out) {
+    out = 0;
+    if (size < from + count) return false;
+    for (int i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      out = out * 10 + (text[i] - '0');
+    }
+    return true;
+  };
+  StoredDateTime dt;
+  if (!digits(0, 4, dt.year) || !digits(5, 2, dt.month) || !digits(8, 2, dt.day) || text[4] != '-' ||
+      text[7] != '-' || !QDate::isValid(dt.year, dt.month, dt.day))
+    return std::nullopt;
+  int hour = 0, minute = 0, second = 0;
+  if (size >= 19 && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' && text[16] == ':' &&
+      digits(11, 2, hour) && digits(14, 2, minute) && digits(17, 2, second) &&
+      QTime::isValid(hour, minute, second)) {
+    dt.hour = hour;
+    dt.minute = minute;
+    dt.second = second;
   }
   return dt;
 }
@@ -48,31 +78,45 @@ void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
   resultText(ctx, serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
-QString oracleToChar(const QDateTime& dt, const QString& format) {
-  QString out;
-  const QString f = format.toUpper();
-  for (int i = 0; i < f.size();) {
-    auto starts = [&](const char* token) { return f.mid(i).startsWith(QLatin1String(token)); };
-    if (starts("YYYY")) {
-      out += QStringLiteral("%1").arg(dt.date().year(), 4, 10, QLatin1Char('0'));
+// Oracle's TO_CHAR for the tokens YYYY, MM, DD, D (day of the week, 1 Sunday to 7 Saturday), HH24, MI and
+// SS, matched without regard to case; any other character of the format is copied as it stands.
+std::string oracleToChar(const StoredDateTime& dt, const char* format, int size) {
+  std::string out;
+  out.reserve(size_t(size) + 4);
+  auto two = [&out](int n) {
+    out += char('0' + n / 10 % 10);
+    out += char('0' + n % 10);
+  };
+  auto starts = [&](int i, const char* token) {
+    for (int k = 0; token[k]; ++k)
+      if (i + k >= size || std::toupper(static_cast<unsigned char>(format[i + k])) != token[k]) return false;
+    return true;
+  };
+  for (int i = 0; i < size;) {
+    if (starts(i, "YYYY")) {
+      two(dt.year / 100);
+      two(dt.year % 100);
       i += 4;
-    } else if (starts("HH24")) {
-      out += QStringLiteral("%1").arg(dt.time().hour(), 2, 10, QLatin1Char('0'));
+    } else if (starts(i, "HH24")) {
+      two(dt.hour);
       i += 4;
-    } else if (starts("MM")) {
-      out += QStringLiteral("%1").arg(dt.date().month(), 2, 10, QLatin1Char('0'));
+    } else if (starts(i, "MM")) {
+      two(dt.month);
       i += 2;
-    } else if (starts("DD")) {
-      out += QStringLiteral("%1").arg(dt.date().day(), 2, 10, QLatin1Char('0'));
+    } else if (starts(i, "DD")) {
+      two(dt.day);
       i += 2;
-    } else if (starts("MI")) {
-      out += QStringLiteral("%1").arg(dt.time().minute(), 2, 10, QLatin1Char('0'));
+    } else if (starts(i, "D")) {
+      out += char('0' + dt.date().dayOfWeek() % 7 + 1);
+      i += 1;
+    } else if (starts(i, "MI")) {
+      two(dt.minute);
       i += 2;
-    } else if (starts("SS")) {
-      out += QStringLiteral("%1").arg(dt.time().second(), 2, 10, QLatin1Char('0'));
+    } else if (starts(i, "SS")) {
+      two(dt.second);
       i += 2;
     } else {
-      out += format.at(i);
+      out += format[i];
       ++i;
     }
   }
@@ -82,9 +126,22 @@ QString oracleToChar(const QDateTime& dt, const QString& format) {
 void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
   if (argc < 2) return resultText(ctx, argText(argv[0]));
-  const QDateTime dt = parseStoredDate(argText(argv[0]));
-  if (!dt.isValid()) return sqlite3_result_error(ctx, "to_char: value is not a date", -1);
-  resultText(ctx, oracleToChar(dt, argText(argv[1])));
+  const std::optional<StoredDateTime> dt = parseStoredDate(argv[0]);
+  if (!dt) return sqlite3_result_error(ctx, "to_char: value is not a date", -1);
+  const auto* format = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+  const std::string text = oracleToChar(*dt, format ? format : "", sqlite3_value_bytes(argv[1]));
+  sqlite3_result_text(ctx, text.data(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// Whole days from the first date to the second (negative when the second is earlier); null when either is
+// null or not a date.
+void fnDiasEntre(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+    return sqlite3_result_null(ctx);
+  const std::optional<StoredDateTime> from = parseStoredDate(argv[0]);
+  const std::optional<StoredDateTime> to = parseStoredDate(argv[1]);
+  if (!from || !to) return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, from->date().daysTo(to->date()));
 }
 
 void pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
@@ -110,10 +167,15 @@ void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 void fnSoNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  QString digits;
-  for (const QChar c : argText(argv[0]))
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
-  resultText(ctx, digits);
+  // Digits are single bytes in UTF-8 and never part of a longer sequence, so the bytes are filtered as they
+  // are (no text conversion per row).
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int size = sqlite3_value_bytes(argv[0]);
+  std::string digits;
+  digits.reserve(size_t(size));
+  for (int i = 0; i < size; ++i)
+    if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+  sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
 }
 
 void fnGetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -218,6 +280,7 @@ void registerSqlFunctions(QSqlDatabase& db) {
   add(h, "rpad", 2, fnRpad, nullptr, pure);
   add(h, "rpad", 3, fnRpad, nullptr, pure);
   add(h, "so_numero", 1, fnSoNumero, nullptr, pure);
+  add(h, "dias_entre", 2, fnDiasEntre, nullptr, pure);
   add(h, "set_nls_parameters", 0, fnNoop);
   add(h, "mensagem_erro", 1, fnMensagemErro);
   add(h, "grava_inconsistencia", 0, fnGravaInconsistencia);

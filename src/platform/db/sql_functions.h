@@ -9,7 +9,9 @@ namespace banking::db {
 // Registers on an embedded (SQLite) connection the functions that the module's portable SQL calls under
 // one name on every engine:
 //   sysdate()                   the server's date and time, "YYYY-MM-DD HH:MM:SS"
-//   to_char(date, format)       Oracle's date formatting for YYYY MM DD HH24 MI SS (other text is kept)
+//   to_char(date, format)       Oracle's date formatting for YYYY MM DD D HH24 MI SS (other text is kept;
+//                               D is the day of the week, 1 Sunday to 7 Saturday)
+//   dias_entre(from, to)        whole days from one date to another (to - from)
 //   lpad(text, n[, pad]), rpad  Oracle's padding: the result has exactly n characters, cut when longer
 //   so_numero(text)             the digits of the text
 //   get_empresa(), set_empresa(code)   the session's current company

@@ -121,6 +121,17 @@ bool ConsoleUi::printReport(report::Report& report) {
   return true;
 }
 
+bool ConsoleUi::matrixPrintSetup(MatrixPrintSetup& setup) {
+  const bool confirmed = matrixSetups_.empty() || matrixSetups_.front();
+  if (!matrixSetups_.empty()) matrixSetups_.pop_front();
+  information(QStringLiteral("Impressão \"%1\": %2 página(s), %3, destino %4 - %5")
+                  .arg(setup.title)
+                  .arg(setup.pages)
+                  .arg(setup.pageFormat, setup.destination,
+                       confirmed ? QStringLiteral("confirmada") : QStringLiteral("cancelada")));
+  return confirmed;
+}
+
 Answer ConsoleUi::showModal(ModalForm& form) {
   for (const QString& line : form.describe()) std::cout << line.toStdString() << '\n';
   std::cout.flush();

@@ -20,6 +20,8 @@ class ConsoleUi : public Ui {
   // Answers given in advance, taken in order before the terminal is asked.
   void presetInput(const QString& value) { inputs_.push_back(value); }
   void presetOpenFile(const QString& path) { openFiles_.push_back(path); }
+  // Answers of dot-matrix print set-ups, taken in order; a set-up with none left is confirmed.
+  void presetMatrixSetup(bool confirmed) { matrixSetups_.push_back(confirmed); }
   // Where a previewed or printed report goes; by default a file named after its title in the current folder.
   void setReportPath(std::function<QString(report::Report&)> pathFor) { reportPathFor_ = std::move(pathFor); }
   const QStringList& writtenReports() const { return writtenReports_; }
@@ -34,6 +36,7 @@ class ConsoleUi : public Ui {
   void errorForm(const QString& message, const QString& technicalMessage) override;
   void previewReport(report::Report& report) override;
   bool printReport(report::Report& report) override;
+  bool matrixPrintSetup(MatrixPrintSetup& setup) override;
   Answer showModal(ModalForm& form) override;
   void showModeless(std::shared_ptr<ModalForm> form) override;
   void setClipboardText(const QString& text) override { clipboard_ = text; }
@@ -45,6 +48,7 @@ class ConsoleUi : public Ui {
 
   std::deque<QString> inputs_;
   std::deque<QString> openFiles_;
+  std::deque<bool> matrixSetups_;
   std::function<QString(report::Report&)> reportPathFor_;
   QStringList writtenReports_;
   QString clipboard_;

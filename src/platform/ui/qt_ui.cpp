@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -99,6 +104,36 @@ bool QtUi::printReport(report::Report& report) {
   QPrintDialog dialog(&printer, owner_);
   if (dialog.exec() != QDialog::Accepted) return false;
   report.paint(printer);
+  return true;
+}
+
+bool QtUi::matrixPrintSetup(MatrixPrintSetup& setup) {
+  QDialog dialog(owner_);
+  dialog.setWindowTitle(QStringLiteral("Configurar impressão"));
+  auto* form = new QFormLayout(&dialog);
+  form->addRow(QStringLiteral("Documento:"), new QLabel(setup.title, &dialog));
+  form->addRow(QStringLiteral("Páginas:"), new QLabel(QString::number(setup.pages), &dialog));
+  form->addRow(QStringLiteral("Formato:"), new QLabel(setup.pageFormat, &dialog));
+  QComboBox* queues = nullptr;
+  if (setup.queue) {
+    // The printer queues this machine knows, the current one first; another name may be typed.
+    queues = new QComboBox(&dialog);
+    queues->setEditable(true);
+    queues->addItem(setup.destination);
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+      if (name != setup.destination) queues->addItem(name);
+    form->addRow(QStringLiteral("Impressora:"), queues);
+  } else {
+    form->addRow(QStringLiteral("Destino:"), new QLabel(setup.destination, &dialog));
+  }
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("&Imprimir"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (queues) setup.destination = queues->currentText().trimmed();
   return true;
 }
 

@@ -24,6 +24,7 @@ class QtUi : public Ui {
   void errorForm(const QString& message, const QString& technicalMessage) override;
   void previewReport(report::Report& report) override;
   bool printReport(report::Report& report) override;
+  bool matrixPrintSetup(MatrixPrintSetup& setup) override;
   Answer showModal(ModalForm& form) override;
   void showModeless(std::shared_ptr<ModalForm> form) override;
   void setClipboardText(const QString& text) override;

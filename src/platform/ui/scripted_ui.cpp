@@ -63,6 +63,17 @@ bool ScriptedUi::printReport(report::Report& report) {
   return confirmed;
 }
 
+bool ScriptedUi::matrixPrintSetup(MatrixPrintSetup& setup) {
+  if (onMatrixSetup) onMatrixSetup(setup);
+  const bool confirmed = matrixSetupAnswers.empty() ? true : matrixSetupAnswers.front();
+  if (!matrixSetupAnswers.empty()) matrixSetupAnswers.pop_front();
+  record(QStringLiteral("matrixSetup"), setup.title,
+         QStringLiteral("%1 %2")
+             .arg(confirmed ? QStringLiteral("confirmed") : QStringLiteral("cancelled"))
+             .arg(setup.pages));
+  return confirmed;
+}
+
 Answer ScriptedUi::showModal(ModalForm& form) {
   record(QStringLiteral("modal"), form.formName());
   return onModal ? onModal(form) : Answer::Ok;

@@ -17,7 +17,7 @@ class ScriptedUi : public Ui {
  public:
   struct Event {
     QString kind;  // information, warning, error, question, input, openFile, errorForm, preview, print,
-                   // modal, modeless, clipboard
+                   // matrixSetup, modal, modeless, clipboard
     QString text;
     QString detail;
   };
@@ -26,6 +26,10 @@ class ScriptedUi : public Ui {
   std::deque<std::optional<QString>> inputAnswers;
   std::deque<std::optional<QString>> openFileAnswers;
   std::deque<bool> printAnswers;
+  // Answers of dot-matrix print set-ups (true confirms); confirmed when nothing is scripted.
+  std::deque<bool> matrixSetupAnswers;
+  // Called for every dot-matrix print set-up before it is answered (to pick another queue).
+  std::function<void(MatrixPrintSetup&)> onMatrixSetup;
   // Called for every modal form; its answer is the form's result (Ok when not set).
   std::function<Answer(ModalForm&)> onModal;
   // Called for every previewed report before it is recorded.
@@ -50,6 +54,7 @@ class ScriptedUi : public Ui {
   }
   void previewReport(report::Report& report) override;
   bool printReport(report::Report& report) override;
+  bool matrixPrintSetup(MatrixPrintSetup& setup) override;
   Answer showModal(ModalForm& form) override;
   void showModeless(std::shared_ptr<ModalForm> form) override;
   void setClipboardText(const QString& text) override;

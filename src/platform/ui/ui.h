@@ -30,6 +30,15 @@ class ModalForm {
 
 enum class Answer { Ok, Cancel, Yes, No };
 
+// What the print set-up of a dot-matrix report shows, and the printer queue the user may pick instead.
+struct MatrixPrintSetup {
+  QString title;        // the report
+  int pages = 0;        // pages composed so far
+  QString pageFormat;   // lines, columns, lines per inch and pitch
+  QString destination;  // the printer queue or the file the pages go to
+  bool queue = false;   // the destination is a printer queue, which the set-up may change
+};
+
 struct OpenFileRequest {
   QString caption;
   QString fileName;          // preset path
@@ -61,6 +70,8 @@ class Ui {
   virtual void previewReport(report::Report& report) = 0;
   // Print set-up, then printing; false when the user cancelled the set-up.
   virtual bool printReport(report::Report& report) = 0;
+  // The print set-up of a dot-matrix report; false when the user cancelled it.
+  virtual bool matrixPrintSetup(MatrixPrintSetup& setup) = 0;
 
   // Shows a form modally and returns its result; or modeless, the Ui keeping the form until it closes.
   virtual Answer showModal(ModalForm& form) = 0;

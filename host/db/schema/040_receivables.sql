@@ -1,0 +1,97 @@
+-- Host objects of the receivables of outgoing invoices: customers, sales representatives, collection kinds,
+-- outgoing invoices, the receivables with their observations, and which invoice each receivable comes from.
+-- Boleto printing reads them (through the host's row set) and writes NUMERO_TITULO_BANCO and SITUACAO of
+-- the receivables. One statement per block, blocks end with ";" at the end of a line.
+
+-- Customers. CGC is the CNPJ (TIPO_PESSOA 'J') or the CPF (any other type), kept formatted as printed.
+-- The *_COBRANCA columns are the billing address; a customer without one is billed at the main address.
+CREATE TABLE zelqa_fin.CLIENTE (
+  CODIGO_CLIENTE INTEGER PRIMARY KEY,
+  RAZAO_SOCIAL VARCHAR(100) NOT NULL,
+  TIPO_PESSOA VARCHAR(1),
+  CGC VARCHAR(20),
+  INSCRICAO_ESTADUAL VARCHAR(20),
+  ENDERECO VARCHAR(60),
+  NUMERO VARCHAR(10),
+  BAIRRO VARCHAR(40),
+  CIDADE VARCHAR(40),
+  CEP VARCHAR(10),
+  UF VARCHAR(2),
+  ENDERECO_COBRANCA VARCHAR(60),
+  NUMERO_COBRANCA VARCHAR(10),
+  BAIRRO_COBRANCA VARCHAR(40),
+  CIDADE_COBRANCA VARCHAR(40),
+  CEP_COBRANCA VARCHAR(10),
+  UF_COBRANCA VARCHAR(2)
+);
+
+CREATE TABLE zelqa_fin.REPRESENTANTE (
+  CODIGO_REPRESENTANTE INTEGER PRIMARY KEY,
+  RAZAO_SOCIAL VARCHAR(100) NOT NULL
+);
+
+-- Collection kinds. A boleto of an amount under VALOR_MINIMO_BOLETO carries the additional fee
+-- TAXA_ADICIONAL; OBSERVACAO is the kind's remark printed on the boleto.
+CREATE TABLE zelqa_fin.ESPECIE_COBRANCA (
+  ID_ESPECIE_COBRANCA INTEGER PRIMARY KEY,
+  DESCRICAO VARCHAR(60) NOT NULL,
+  OBSERVACAO VARCHAR(200),
+  VALOR_MINIMO_BOLETO NUMERIC(14,2),
+  TAXA_ADICIONAL NUMERIC(14,2)
+);
+
+-- Outgoing invoices (NOTA_SAIDA is the invoice number).
+CREATE TABLE zelqa_mat.NOTA_SAIDA (
+  SEQUENCIAL_NOTA_SAIDA INTEGER PRIMARY KEY,
+  CODIGO_EMPRESA INTEGER NOT NULL,
+  NOTA_SAIDA INTEGER NOT NULL,
+  SERIE VARCHAR(3),
+  CODIGO_CLIENTE INTEGER NOT NULL,
+  DATA_EMISSAO DATE,
+  DATA_SAIDA DATE,
+  VALOR_TOTAL NUMERIC(14,2)
+);
+
+-- Receivables. SITUACAO: 'A' open, 'I' boleto printed (NUMERO_TITULO_BANCO then holds the boleto number).
+-- SITUACAO_DUPLICATA: 'G' duplicata generated, 'I' duplicata printed. DATA_BAIXA is set once settled.
+-- MORA_DIARIA is the late charge per day as an amount, PERCENTUAL_MORA_DIARIA as a percentage of VALOR.
+CREATE TABLE zelqa_fin.TITULO_RECEBER (
+  SEQUENCIAL_TITULO_RECEBER INTEGER PRIMARY KEY,
+  CODIGO_EMPRESA INTEGER NOT NULL,
+  CODIGO_CLIENTE INTEGER NOT NULL,
+  CODIGO_REPRESENTANTE INTEGER,
+  CODIGO_BANCO INTEGER,
+  ID_ESPECIE_COBRANCA INTEGER,
+  NUMERO_TITULO VARCHAR(20) NOT NULL,
+  DATA_EMISSAO DATE,
+  DATA_VENCIMENTO DATE,
+  DATA_VENCIMENTO_ORIGINAL DATE,
+  VALOR NUMERIC(14,2) NOT NULL,
+  DESCONTO NUMERIC(14,2),
+  DATA_DESCONTO DATE,
+  ABATIMENTO NUMERIC(14,2),
+  MORA_DIARIA NUMERIC(14,2),
+  PERCENTUAL_MORA_DIARIA NUMERIC(9,4),
+  NUMERO_TITULO_BANCO VARCHAR(20),
+  SITUACAO VARCHAR(1) DEFAULT 'A' NOT NULL,
+  SITUACAO_DUPLICATA VARCHAR(1),
+  DATA_BAIXA DATE
+);
+
+-- Notes on a receivable; OBSERVACAO2 holds the number of an invoice the receivable collects.
+CREATE TABLE zelqa_fin.TITULO_RECEBER_OBSERVACAO (
+  ID_TITULO_RECEBER_OBSERVACAO INTEGER PRIMARY KEY,
+  SEQUENCIAL_TITULO_RECEBER INTEGER NOT NULL,
+  OBSERVACAO1 VARCHAR(100),
+  OBSERVACAO2 VARCHAR(100),
+  OBSERVACAO3 VARCHAR(100),
+  OBSERVACAO4 NUMERIC(14,2)
+);
+
+-- Where a receivable comes from: an outgoing invoice, an order or a point-of-sale sale.
+CREATE TABLE zelqa_fin.RELACIONAMENTO_TITULO_RECEBER (
+  SEQUENCIAL_TITULO_RECEBER INTEGER NOT NULL,
+  SEQUENCIAL_NOTA_SAIDA INTEGER,
+  SEQUENCIAL_PEDIDO INTEGER,
+  ID_VENDA_PDV INTEGER
+);

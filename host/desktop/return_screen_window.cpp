@@ -1,0 +1,173 @@
+#include "host/desktop/return_screen_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "platform/error.h"
+#include "platform/text/dates.h"
+#include "platform/text/number_format.h"
+
+namespace banking::desktop {
+
+int ReturnGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : grid_.recordCount();
+}
+
+int ReturnGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : host::MemoryReturnGrid::columnCount();
+}
+
+QVariant ReturnGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row();
+  const int column = index.column();
+  const host::ReturnGridColumn& info = host::MemoryReturnGrid::columnInfo(column);
+  if (role == Qt::TextAlignmentRole)
+    return int((info.kind == host::ReturnGridColumn::Number ? Qt::AlignRight : Qt::AlignLeft) |
+               Qt::AlignVCenter);
+  if (role == Qt::ForegroundRole && QLatin1String(info.name) == QLatin1String("SITUACAO")) {
+    const QString verdict = grid_.text(row, column);
+    if (verdict == QLatin1String("OK")) return QColor(0x1b, 0x7f, 0x3b);
+    if (verdict == QLatin1String("REJEITADO")) return QColor(0xb0, 0x1c, 0x1c);
+    return {};
+  }
+  if (role != Qt::DisplayRole || grid_.isNull(row, column)) return {};
+  switch (info.kind) {
+    case host::ReturnGridColumn::Number: {
+      const text::Decimal value = *grid_.number(row, column);
+      return QLatin1String(info.name).startsWith(QLatin1String("VALOR_"))
+                 ? text::FormatFloat(QStringLiteral("#,##0.00"), value)
+                 : text::FormatFloat(QString(), value);
+    }
+    case host::ReturnGridColumn::Text:
+      return grid_.text(row, column);
+    case host::ReturnGridColumn::Date:
+      return text::DateToStr(grid_.date(row, column));
+  }
+  return {};
+}
+
+QVariant ReturnGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  return QLatin1String(host::MemoryReturnGrid::columnInfo(section).name);
+}
+
+void ReturnGridModel::refresh() {
+  beginResetModel();
+  endResetModel();
+}
+
+ReturnScreenWindow::ReturnScreenWindow(host::ModuleHost& host, ui::QtUi& ui, QWidget* parent)
+    : QDialog(parent),
+      screen_(host.database(), ui, [&host](const char* name) { return host.resolve(name); }),
+      ui_(ui) {
+  setWindowTitle(QString::fromUtf8(host::TF_Processar_Retorno::kCaption));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Banco:"), this));
+  bank_ = new QComboBox(this);
+  try {
+    for (const host::TF_Processar_Retorno::Banco& b : screen_.Bancos())
+      bank_->addItem(QStringLiteral("%1 - %2").arg(b.codigo, 3, 10, QLatin1Char('0')).arg(b.nome), b.codigo);
+  } catch (const Error& e) {
+    ui_.error(e.message());
+  }
+  top->addWidget(bank_, 1);
+  top->addWidget(new QLabel(QStringLiteral("Arquivo:"), this));
+  file_ = new QLineEdit(this);
+  top->addWidget(file_, 2);
+  auto* browse = new QPushButton(QStringLiteral("..."), this);
+  top->addWidget(browse);
+  auto* readButton = new QPushButton(QStringLiteral("&Ler Arquivo"), this);
+  top->addWidget(readButton);
+  layout->addLayout(top);
+
+  fileKind_ = new QLabel(this);
+  QFont bold = fileKind_->font();
+  bold.setBold(true);
+  fileKind_->setFont(bold);
+  layout->addWidget(fileKind_);
+
+  model_ = new ReturnGridModel(screen_.grid(), this);
+  table_ = new QTableView(this);
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  layout->addWidget(table_, 1);
+
+  occurrences_ = new QLabel(this);
+  occurrences_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(occurrences_);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  process_ = new QPushButton(QStringLiteral("&Processa Retorno"), this);
+  bottom->addWidget(process_);
+  auto* close = new QPushButton(QStringLiteral("&Sair"), this);
+  bottom->addWidget(close);
+  layout->addLayout(bottom);
+
+  connect(browse, &QPushButton::clicked, this, [this] {
+    screen_.Edit_Arquivo = file_->text();
+    screen_.SpeedButton_ArquivoClick();
+    file_->setText(screen_.Edit_Arquivo);
+  });
+  connect(readButton, &QPushButton::clicked, this, [this] { read(); });
+  connect(process_, &QPushButton::clicked, this, [this] { screen_.b_processaClick(); });
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { showOccurrences(); });
+  screen_.onRepaint = [this] { repaint(); };
+
+  showState();
+  resize(1100, 600);
+}
+
+void ReturnScreenWindow::read() {
+  screen_.codigoBanco = bank_->currentData().toLongLong();
+  screen_.Edit_Arquivo = file_->text().trimmed();
+  try {
+    screen_.b_lerClick();
+  } catch (const Error& e) {
+    ui_.error(e.message());
+  }
+  model_->refresh();
+  if (screen_.grid().recordCount() > 0) table_->selectRow(0);
+  showState();
+  showOccurrences();
+}
+
+void ReturnScreenWindow::showState() {
+  const QString kind =
+      screen_.confirmationKind() == 1 ? QStringLiteral("agendamento") : QStringLiteral("pagamento");
+  fileKind_->setText(screen_.fileKindCaption().isEmpty()
+                         ? QString()
+                         : QStringLiteral("%1   (%2 linhas; confirmação de %3)")
+                               .arg(screen_.fileKindCaption())
+                               .arg(screen_.grid().recordCount())
+                               .arg(kind));
+  process_->setEnabled(screen_.processButtonEnabled());
+}
+
+void ReturnScreenWindow::showOccurrences() {
+  const int row = table_->currentIndex().row();
+  QStringList lines;
+  try {
+    if (row >= 0 && row < screen_.grid().recordCount()) lines = screen_.Ocorrencias(row);
+  } catch (const Error& e) {
+    lines << e.message();
+  }
+  occurrences_->setText(lines.isEmpty() ? QString()
+                                        : QStringLiteral("Ocorrências: ") + lines.join(QStringLiteral("; ")));
+}
+
+}  // namespace banking::desktop

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <deque>
+#include <optional>
+
+#include "frame/host_return_screen.h"
+#include "platform/text/decimal.h"
+
+namespace banking::host {
+
+// The columns of the return grid, in order, with their kind and (for texts) their width.
+struct ReturnGridColumn {
+  enum Kind { Number, Text, Date };
+  const char* name;
+  Kind kind;
+  int width;  // texts longer than this are cut
+};
+
+inline constexpr std::array<ReturnGridColumn, 28> kReturnGridColumns{{
+    {"ID", ReturnGridColumn::Number, 0},
+    {"SITUACAO", ReturnGridColumn::Text, 26},
+    {"CGC", ReturnGridColumn::Text, 26},
+    {"FORNECEDOR", ReturnGridColumn::Text, 26},
+    {"BANCO", ReturnGridColumn::Number, 0},
+    {"AGENCIA", ReturnGridColumn::Text, 26},
+    {"DIGITO_AGENCIA", ReturnGridColumn::Text, 26},
+    {"CONTA_CORRENTE", ReturnGridColumn::Number, 0},
+    {"DIGITO_CONTA_CORRENTE", ReturnGridColumn::Text, 26},
+    {"CAMPO_TOTAL", ReturnGridColumn::Text, 51},
+    {"NUMERO_PAGAMENTO", ReturnGridColumn::Text, 26},
+    {"VALOR_DOCUMENTO", ReturnGridColumn::Number, 0},
+    {"VALOR_PAGAMENTO", ReturnGridColumn::Number, 0},
+    {"TIPO_DOCUMENTO", ReturnGridColumn::Number, 0},
+    {"FORMA_PAGAMENTO", ReturnGridColumn::Number, 0},
+    {"DATA_VENCIMENTO", ReturnGridColumn::Date, 0},
+    {"DATA_PAGAMENTO", ReturnGridColumn::Date, 0},
+    {"IR1", ReturnGridColumn::Text, 26},
+    {"IR2", ReturnGridColumn::Text, 26},
+    {"IR3", ReturnGridColumn::Text, 26},
+    {"IR4", ReturnGridColumn::Text, 26},
+    {"IR5", ReturnGridColumn::Text, 26},
+    {"NUMERO_TITULO", ReturnGridColumn::Text, 26},
+    {"TIPO", ReturnGridColumn::Text, 1},
+    {"CODIGO_BANCO", ReturnGridColumn::Number, 0},
+    {"ID_TITULO_PAGAR_MODALIDADE", ReturnGridColumn::Number, 0},
+    {"PROCESSAR", ReturnGridColumn::Number, 0},
+    {"AGENDAMENTO", ReturnGridColumn::Number, 0},
+}};
+
+// The return screen's grid Q_Retorno: rows kept in memory (its "cached updates"), with the columns above.
+// Opening it gives the placeholder row of its design (zeros and blank texts of the columns' widths, no
+// dates), which the readers delete. Rows are stored compactly (numbers and dates as 64-bit values, the texts
+// of a row in one string), so a grid of many rows costs a few hundred bytes a row.
+class MemoryReturnGrid final : public frame::ReturnGrid {
+ public:
+  MemoryReturnGrid();
+
+  // frame::ReturnGrid
+  int column(const QString& name) const override;
+  void close() override;
+  void open() override;
+  bool isEmpty() const override { return rows_.empty(); }
+  int recordCount() const override { return int(rows_.size()); }
+  void deleteRow() override;
+  void first() override { current_ = rows_.empty() ? -1 : 0; }
+  void append() override;
+  void post() override;
+  void cancel() override;
+  void setText(int column, const QString& value) override;
+  void setNumber(int column, text::Decimal value) override;
+  void setDate(int column, const QDate& value) override;
+  void clear(int column) override;
+  QString asString(int column) const override;
+
+  bool isOpen() const { return open_; }
+  bool isEditing() const { return editing_.has_value(); }
+  static int columnCount() { return int(kReturnGridColumns.size()); }
+  static const ReturnGridColumn& columnInfo(int column) { return kReturnGridColumns.at(std::size_t(column)); }
+  // The current row (0-based); -1 when there is none.
+  int recNo() const { return current_; }
+  void setRecNo(int row);
+
+  // The stored rows, by row and column.
+  bool isNull(int row, int column) const;
+  std::optional<text::Decimal> number(int row, int column) const;
+  QString text(int row, int column) const;
+  QDate date(int row, int column) const;
+  // The value by column name: a number as qlonglong when whole and as double otherwise, a text as QString,
+  // a date as QDate; null when empty.
+  QVariant value(int row, const QString& column) const;
+
+ private:
+  static constexpr int kNumbers = 11;
+  static constexpr int kTexts = 15;
+  static constexpr int kDates = 2;
+
+  struct Row {
+    std::array<qint64, kNumbers> numbers{};  // decimal units
+    std::array<qint64, kDates> dates{};      // Julian days
+    quint32 nulls = 0;                       // one bit per column
+    std::array<quint8, kTexts> lengths{};    // texts are at most 51 characters
+    QString texts;                           // the texts one after another
+  };
+  struct Editing {
+    std::array<std::optional<text::Decimal>, kNumbers> numbers;
+    std::array<QDate, kDates> dates;
+    std::array<QString, kTexts> texts;
+  };
+
+  const Row& row(int index) const;
+  Editing& editing(int column, ReturnGridColumn::Kind kind);
+  static Row pack(const Editing& values);
+  static QString numberText(text::Decimal value);
+
+  std::array<int, kReturnGridColumns.size()> slot_{};  // index among the columns of the same kind
+  std::deque<Row> rows_;
+  std::optional<Editing> editing_;
+  int current_ = -1;
+  bool open_ = false;
+};
+
+}  // namespace banking::host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The remessa log messages that several layouts share (each layout states when it logs them).
+namespace banking::remessa::mensagem {
+
+// The payment modality is blank, or the layout writes no record for it.
+QString modalidadeInvalida();
+// The payment has no service type (FINALIDADE_DOC), so it belongs to no lote.
+QString tipoServicoInvalido();
+// The payee's bank code is blank.
+QString bancoFornecedor();
+// The payee's agency or agency digit is blank.
+QString agencia();
+// The payee's agency, agency digit, account or account digit is blank.
+QString agenciaConta();
+// A Bradesco boleto without its wallet.
+QString carteira();
+// The boleto's barcode data is incomplete.
+QString codigoBarras();
+// A boleto without its due-date factor.
+QString fatorVencimento();
+// Modality 01 with document type 01 or 03 and a title number that is not a number.
+QString numeroTitulo();
+// The payable was settled already.
+QString tituloLiquidado();
+// The bank's layout version or recording density is missing (followed by the bank's code).
+QString versaoDensidade(const QString& codigoBanco);
+// A percentage over a zero or missing base (the gross revenue of a DARF Simples).
+QString receitaBrutaZerada();
+// An amount that the file would carry as a negative number.
+QString valorNegativo();
+// The supplier's CPF or CNPJ is not valid.
+QString cpfInvalido(const QString& numero);
+QString cnpjInvalido(const QString& numero);
+
+}  // namespace banking::remessa::mensagem

@@ -1,0 +1,344 @@
+#include "remessa/pipeline.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "frame/datamodule.h"
+#include "frame/error_form.h"
+#include "frame/library.h"
+#include "platform/db/database.h"
+#include "platform/error.h"
+#include "platform/text/dates.h"
+#include "platform/text/padding.h"
+#include "platform/ui/ui.h"
+#include "remessa/log_report.h"
+#include "remessa/messages.h"
+#include "remessa/password_dialog.h"
+#include "remessa/remessa_state.h"
+#include "remessa/send_screen.h"
+
+namespace banking::remessa {
+
+namespace {
+
+const Column kTipo("TIPO");
+const Column kCodigoFornecedor("CODIGO_FORNECEDOR");
+const Column kSequencialTituloPagar("SEQUENCIAL_TITULO_PAGAR");
+const Column kCgcFornecedor("CGC_FORNECEDOR");
+
+// Closes the remessa file however the run ends.
+struct FechaArquivo {
+  RemessaState& estado;
+  ~FechaArquivo() {
+    try {
+      estado.Arquivo_Remessa.close();
+    } catch (...) {
+      // The run already ends with its own error; a second one while closing adds nothing.
+    }
+  }
+};
+
+}  // namespace
+
+QString caminhoMaiusculo(const QString& caminho) {
+  const QString nome = QFileInfo(caminho).fileName();
+  return caminho.left(caminho.size() - nome.size()) + text::UpperAZ(nome);
+}
+
+Run::Run(Layout& l, TF_Enviar_Pagamento_Banco& t, TF_Enviar_Pagamento_Banco_Senha& s)
+    : layout(l),
+      tela(t),
+      senha(s),
+      agora_(frame::localNow()),
+      dataPagamento_(PaymentRow::variantDate(t.Q_Pagamento.value(QStringLiteral("DATA_PAGAMENTO")))),
+      linha_(t.Q_Arquivo) {}
+
+db::Database& Run::db() const {
+  return tela.dataModule().Database1;
+}
+
+ui::Ui& Run::ui() const {
+  return frame::moduleUi();
+}
+
+RemessaState& Run::estado() const {
+  return remessaState();
+}
+
+QString Run::tagSql() const {
+  return QStringLiteral("/*PRG #") + layout.tag() + QStringLiteral("*/");
+}
+
+QVariant Run::pagamento(const QString& column) const {
+  return tela.Q_Pagamento.value(column);
+}
+
+qint64 Run::sequencialPagamento() const {
+  return pagamento(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toLongLong();
+}
+
+QDate Run::dataPagamento() const {
+  return dataPagamento_;
+}
+
+QVariant Run::parametro(const QString& column) const {
+  if (!tela.Q_Parametro.isOpen() || tela.Q_Parametro.eof()) return QVariant();
+  return tela.Q_Parametro.value(column);
+}
+
+QString Run::parametroTexto(const QString& column) const {
+  return PaymentRow::variantText(parametro(column));
+}
+
+void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QString, QVariant>>& valores) {
+  db::Query& q = tela.Q_Arquivo;
+  const QStringList texto = tela.select_arquivo + condicoes;
+  if (q.sql() != texto) q.setSql(texto);
+  q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), sequencialPagamento());
+  q.bind(QStringLiteral("DATA_PAGAMENTO"), dataPagamento());
+  for (const auto& [name, value] : valores) q.bind(name, value);
+  q.open();
+  linha_.reset();
+}
+
+bool Run::fimPagamentos() const {
+  return tela.Q_Arquivo.eof();
+}
+
+void Run::proximoPagamento() {
+  tela.Q_Arquivo.next();
+}
+
+void Run::registrar(const QString& mensagem, const PaymentRow& row) {
+  registrar(mensagem, row.integer(kCodigoFornecedor), row.integer(kSequencialTituloPagar));
+}
+
+void Run::registrar(const QString& mensagem, qint64 codigoFornecedor, qint64 sequencialTituloPagar) {
+  senha.Gravar_Log_Remessa(mensagem, codigoFornecedor, sequencialTituloPagar);
+}
+
+void Run::verificarTituloLiquidado(const PaymentRow& row) {
+  if (row.text(kTipo) != QLatin1String("D")) return;
+  if (!liquidado_) {
+    liquidado_.emplace(db());
+    liquidado_->setSql(
+        {QStringLiteral("SELECT ") + tagSql() +
+             QStringLiteral(" sequencial_titulo_pagar, codigo_fornecedor from zelqa_fin.Titulo_Pagar "),
+         QStringLiteral("  where sequencial_titulo_pagar = :sequencial"),
+         QStringLiteral("    and data_baixa is not null")});
+  }
+  liquidado_->bind(QStringLiteral("sequencial"), row.integer(kSequencialTituloPagar));
+  liquidado_->open();
+  if (!liquidado_->eof()) {
+    const qint64 fornecedor = liquidado_->integer(QStringLiteral("codigo_fornecedor"));
+    const qint64 titulo = liquidado_->integer(QStringLiteral("sequencial_titulo_pagar"));
+    liquidado_->close();
+    registrar(mensagem::tituloLiquidado(), fornecedor, titulo);
+    return;
+  }
+  liquidado_->close();
+}
+
+void Run::verificarDocumentoFornecedor(const PaymentRow& row) {
+  if (row.text(kTipo) != QLatin1String("D")) return;
+  if (!pessoaFornecedor_) {
+    // The supplier's code is bound, never spliced into the statement.
+    pessoaFornecedor_.emplace(db());
+    pessoaFornecedor_->setSql(
+        {QStringLiteral("select ") + tagSql() + QStringLiteral(" tipo_pessoa from zelqa_mat.fornecedor"),
+         QStringLiteral(" where codigo_fornecedor = :codigo_fornecedor")});
+  }
+  pessoaFornecedor_->bind(QStringLiteral("codigo_fornecedor"), row.integer(kCodigoFornecedor));
+  pessoaFornecedor_->open();
+  const QString pessoa =
+      pessoaFornecedor_->eof() ? QString() : pessoaFornecedor_->text(QStringLiteral("tipo_pessoa"));
+  pessoaFornecedor_->close();
+  const QString numero = row.text(kCgcFornecedor);
+  if (pessoa == QLatin1String("F")) {
+    if (!senha.CheckCPF1(numero)) registrar(mensagem::cpfInvalido(numero), row);
+  } else if (!senha.CheckCGC1(numero)) {
+    registrar(mensagem::cnpjInvalido(numero), row);
+  }
+}
+
+void Run::gravar(const QString& registro) {
+  estado().Arquivo_Remessa.writeLine(registro);
+}
+
+void Run::executar() {
+  abrirLinhas();
+  validar();
+  conferirLog();
+  const QString pasta = conferirPasta();
+  nomearArquivo(pasta);
+  escreverArquivo();
+  confirmar();
+}
+
+// The batch's payment rows; the problem flag starts at 0.
+void Run::abrirLinhas() {
+  tela.Q_Arquivo.close();
+  abrirPagamentos();
+  estado().problema = 0;
+  layout.iniciar(*this);
+}
+
+// Every row is checked; each failure is a log line.
+void Run::validar() {
+  for (; !fimPagamentos(); proximoPagamento()) layout.verificar(*this, linha_);
+  tela.Q_Arquivo.close();
+}
+
+// A non-empty log is shown as a report and ends the run.
+void Run::conferirLog() {
+  db::Query log(
+      db(), {QStringLiteral("Select ") + tagSql() + QStringLiteral(" * from zelqa_fin.log_remessa_pagfor")});
+  log.open();
+  const bool vazio = log.eof();
+  log.close();
+  if (vazio) return;
+  estado().problema = 1;
+  try {
+    TF_Relatorio_Log_Remessa_Pagfor relatorio;
+    relatorio.QRLabelEmpresa =
+        QStringLiteral("Empresa: ") + pagamento(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).toString();
+    relatorio.QRLabelDataPagamento = QStringLiteral("Data Pagamento: ") + text::DateToStr(dataPagamento());
+    relatorio.QRLabelNumeroPagamento =
+        QStringLiteral("Número Pagamento: ") + QString::number(sequencialPagamento());
+    relatorio.abrir(db());
+    ui().previewReport(relatorio);
+  } catch (const std::exception&) {
+    // The report could not be prepared: the run ends the same way, with the same message.
+  }
+  ui().information(QStringLiteral("Envio do arquivo cancelado !"));
+  throw Abort();
+}
+
+// The account's remessa folder must be set. A folder stored without its final separator gets one, so
+// that the file lands inside it.
+QString Run::conferirPasta() {
+  QString pasta = parametroTexto(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
+  if (pasta.trimmed().isEmpty()) {
+    ui().error(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"));
+    throw Abort();
+  }
+  if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+  return pasta;
+}
+
+// The file's name: "PG" + day and month of today + the payment date's counter; while a file of that name
+// exists the user names another one (or gives up).
+void Run::nomearArquivo(const QString& pasta) {
+  db::Query& q = tela.Q_Remessa;
+  q.close();
+  q.bind(QStringLiteral("data"), dataPagamento());
+  q.bind(QStringLiteral("data_seguinte"), dataPagamento().addDays(1));
+  q.open();
+  const qint64 contador = q.eof() ? 0 : q.integer(QStringLiteral("remessa"));
+  q.close();
+  const QString hoje = text::DateToStr(agora_.date());
+  nome_ =
+      QStringLiteral("PG") + hoje.mid(0, 2) + hoje.mid(3, 2) + text::RetZero(QString::number(contador), 2);
+  QString caminho = pasta + nome_ + layout.extensao();
+  while (QFileInfo::exists(caminhoMaiusculo(caminho))) {
+    ui().warning(QStringLiteral("O arquivo ") + caminhoMaiusculo(caminho) +
+                 QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+    const auto escolhido = ui().openFile({QString(), caminho, QStringLiteral("REM"), QString()});
+    if (!escolhido || escolhido->trimmed().isEmpty()) throw Abort();
+    caminho = *escolhido;
+    if (QFileInfo(caminho).suffix().isEmpty()) caminho += QStringLiteral(".REM");
+    nome_ = QFileInfo(caminho).completeBaseName();
+  }
+  caminho_ = caminhoMaiusculo(caminho);
+}
+
+// The file is created, the records written, the file closed and checked. A failure while writing
+// ends the run: the problem flag is set, the file closed, the error reported, and the incomplete file
+// removed so that nothing looks like a finished remessa.
+void Run::escreverArquivo() {
+  RemessaState& st = estado();
+  FechaArquivo fecha{st};
+  st.caminho = caminho_;
+  st.Arquivo_Remessa.open(caminho_);
+  st.detalhes = 0;
+  senha.header_trailler = 0;
+  senha.qtde_linhas = 0;
+  senha.valor_pagar = text::Decimal();
+  std::optional<QString> falha;
+  try {
+    layout.escrever(*this);
+  } catch (const Abort&) {
+    abandonarArquivo();
+    throw;
+  } catch (const Error& e) {
+    falha = e.message();
+  } catch (const std::exception& e) {
+    falha = QString::fromUtf8(e.what());
+  }
+  if (falha) {
+    abandonarArquivo();
+    if (frame::library().F_Erro) frame::library().F_Erro->Translate(*falha);
+    return;
+  }
+  tela.Q_Arquivo.close();
+  st.Arquivo_Remessa.close();
+  senha.Verifica_Arquivo();
+}
+
+void Run::abandonarArquivo() {
+  RemessaState& st = estado();
+  st.problema = 1;
+  tela.Q_Arquivo.close();
+  try {
+    st.Arquivo_Remessa.close();
+  } catch (...) {
+    // The writing failed already; the file goes anyway.
+  }
+  QFile::remove(caminho_);
+}
+
+// Only a file that passed its check marks the batch as sent: the account's file counter, the file's
+// name and the state, in one transaction.
+void Run::confirmar() {
+  if (estado().problema != 0) return;
+  try {
+    db::Transaction transacao(db());
+    db::Query contador(
+        db(),
+        {QStringLiteral("UPDATE ") + tagSql() + QStringLiteral(" ZELQA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "),
+         QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "),
+         QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL")});
+    contador.bind(QStringLiteral("SEQUENCIAL"), pagamento(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+    contador.execute();
+    db::Query nome(db(),
+                   {QStringLiteral("UPDATE ") + tagSql() + QStringLiteral(" ZELQA_FIN.PAGAMENTO_ELETRONICO "),
+                    QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro "),
+                    QStringLiteral("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento ")});
+    nome.bind(QStringLiteral("nome_arquivo_puro"), nome_);
+    nome.bind(QStringLiteral("sequencial_pagamento"), sequencialPagamento());
+    nome.execute();
+    db::Query situacao(
+        db(), {QStringLiteral("UPDATE ") + tagSql() + QStringLiteral(" ZELQA_FIN.PAGAMENTO_ELETRONICO "),
+               QStringLiteral("   SET SITUACAO = 'E' "),
+               QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+    situacao.bind(QStringLiteral("sequencial_pagamento"), sequencialPagamento());
+    situacao.execute();
+    transacao.commit();
+  } catch (...) {
+    // The batch stays approved: its file must not stay behind looking like a remessa that was sent.
+    QFile::remove(caminho_);
+    throw;
+  }
+  ui().information(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"));
+}
+
+void executarGerador(Layout& layout, TF_Enviar_Pagamento_Banco** tela,
+                     TF_Enviar_Pagamento_Banco_Senha* senha) {
+  if (!tela || !*tela || !senha)
+    throw Error(QStringLiteral("A tela de envio de pagamentos não está aberta."));
+  if ((*tela)->Q_Pagamento.eof()) throw Error(QStringLiteral("Nenhum pagamento selecionado."));
+  Run run(layout, **tela, *senha);
+  run.executar();
+}
+
+}  // namespace banking::remessa

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/text/decimal.h"
+
+// The fixed-width record builder of the remessa layouts. A record is its width and its fields in position
+// order; a field is its start (1-based), its width, its kind (N: zeros on the left, A: blanks on the right),
+// where its value comes from and the transforms applied to that value, in order. Padding never cuts: a value
+// longer than its field makes the record longer, which the file check rejects. A layout's record tables read
+// like the tables of the bank's manual:
+//
+//   const Record<Ctx> segmentA{"Segmento A", 240, {
+//       {1, 3, N, param("CODIGO_BANCO")},
+//       {44, 30, A, row("RAZAO_SOCIAL_FAVORECIDO"), {cut(30), upper(), normalised()}},
+//       {120, 15, N, paymentValue, {cents(15)}},
+//   }};
+namespace banking::remessa {
+
+// What a field's source gives: text, an amount, a date or a whole number.
+using FieldValue = std::variant<QString, text::Decimal, QDate, qint64>;
+
+// One transform of a field's value.
+struct Transform {
+  enum class Op {
+    Trim,       // blanks removed at both ends
+    Digits,     // only the digits 0-9
+    Chars,      // characters a..b (1-based, inclusive); "first" and "second" are Chars(1,1) and Chars(2,2)
+    Cut,        // the first a characters
+    Upper,      // a..z upper-cased, nothing else
+    Normalise,  // accents and quotes replaced (RemoveAcentos)
+    Zeros8,     // NumeroZeros8
+    Zeros15,    // NumeroZeros15
+    Cents,      // an amount x 100, rounded half away from zero, written with at least a digits
+    Date,       // a date in `format` (DDMMYYYY, YYYYMMDD, DDMMYY); a missing date gives zeros
+  };
+  Op op;
+  int a = 0;
+  int b = 0;
+  QString format = {};
+};
+
+inline Transform trim() {
+  return {Transform::Op::Trim};
+}
+inline Transform digits() {
+  return {Transform::Op::Digits};
+}
+inline Transform chars(int from, int to) {
+  return {Transform::Op::Chars, from, to};
+}
+inline Transform first() {
+  return chars(1, 1);
+}
+inline Transform second() {
+  return chars(2, 2);
+}
+inline Transform cut(int n) {
+  return {Transform::Op::Cut, n};
+}
+inline Transform upper() {
+  return {Transform::Op::Upper};
+}
+inline Transform normalised() {
+  return {Transform::Op::Normalise};
+}
+inline Transform zeros8() {
+  return {Transform::Op::Zeros8};
+}
+inline Transform zeros15() {
+  return {Transform::Op::Zeros15};
+}
+inline Transform cents(int digits) {
+  return {Transform::Op::Cents, digits};
+}
+inline Transform date(const char* format) {
+  return {Transform::Op::Date, 0, 0, QString::fromLatin1(format)};
+}
+
+enum class Kind { N, A };
+inline constexpr Kind N = Kind::N;
+inline constexpr Kind A = Kind::A;
+
+// The value after its transforms, padded to the width (never cut).
+QString fieldText(const FieldValue& value, const std::vector<Transform>& transforms, int width, Kind kind);
+// The same, appended to a record being built.
+void appendField(QString& record, const FieldValue& value, const std::vector<Transform>& transforms,
+                 int width, Kind kind);
+
+// The value's text as a field sees it before any transform: amounts as "1234.50", dates as YYYYMMDD, whole
+// numbers as digits.
+QString valueText(const FieldValue& value);
+
+// Fixed values: a text, blanks (an empty A field) or zeros (an empty N field).
+inline auto fixed(QString value) {
+  return [value = std::move(value)](const auto&) -> FieldValue { return value; };
+}
+inline auto blanks() {
+  return fixed(QString());
+}
+inline auto zeros() {
+  return fixed(QString());
+}
+
+template <class Ctx>
+struct Field {
+  Field(int start, int width, Kind kind, std::function<FieldValue(const Ctx&)> source,
+        std::vector<Transform> transforms = {})
+      : start(start),
+        width(width),
+        kind(kind),
+        source(std::move(source)),
+        transforms(std::move(transforms)) {}
+
+  int start;
+  int width;
+  Kind kind;
+  std::function<FieldValue(const Ctx&)> source;
+  std::vector<Transform> transforms;
+};
+
+// Where a record's fields lie, for the check that they tile it.
+struct RecordShape {
+  QString name;
+  int width;
+  std::vector<std::pair<int, int>> fields;  // start, width
+};
+
+// Empty when the fields tile the record exactly (the first starts at 1, each next one where the previous
+// ends, and the last ends at the record's width); otherwise what is wrong, naming the record and position.
+QString tilingError(const RecordShape& shape);
+
+template <class Ctx>
+class Record {
+ public:
+  Record(QString name, int width, std::vector<Field<Ctx>> fields)
+      : name_(std::move(name)), width_(width), fields_(std::move(fields)) {}
+
+  // A record made of the fields of several parts (a common prefix, a block chosen by the payment, ...).
+  static Record join(QString name, int width, std::initializer_list<const std::vector<Field<Ctx>>*> parts) {
+    std::vector<Field<Ctx>> all;
+    for (const auto* part : parts) all.insert(all.end(), part->begin(), part->end());
+    return Record(std::move(name), width, std::move(all));
+  }
+
+  QString build(const Ctx& ctx) const {
+    QString line;
+    line.reserve(width_);
+    for (const Field<Ctx>& f : fields_) appendField(line, f.source(ctx), f.transforms, f.width, f.kind);
+    return line;
+  }
+
+  const QString& name() const { return name_; }
+  int width() const { return width_; }
+
+  RecordShape shape() const {
+    RecordShape s{name_, width_, {}};
+    for (const Field<Ctx>& f : fields_) s.fields.emplace_back(f.start, f.width);
+    return s;
+  }
+
+ private:
+  QString name_;
+  int width_;
+  std::vector<Field<Ctx>> fields_;
+};
+
+}  // namespace banking::remessa

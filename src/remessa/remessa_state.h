@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/text/cp1252_file.h"
+
+namespace banking::remessa {
+
+class TF_Enviar_Pagamento_Banco;
+
+// The module-wide state of the remessa run under way, shared by the generators and the file check: the
+// remessa file (written by the generator, re-read by the check), the number of detail records the
+// generator counted and the problem flag (1 stops the batch from being marked as sent).
+struct RemessaState {
+  text::TextFileWriter Arquivo_Remessa;
+  QString caminho;      // the file's path
+  qint64 detalhes = 0;  // detail counter
+  int problema = 0;     // problem flag
+};
+
+RemessaState& remessaState();
+
+// The send screen the module shows (null when none is open). The screen sets it when it is created and
+// clears it when it goes; the generators reach the batch and the queries through it.
+extern TF_Enviar_Pagamento_Banco* F_Enviar_Pagamento_Banco;
+
+}  // namespace banking::remessa

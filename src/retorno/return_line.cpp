@@ -1,0 +1,112 @@
+#include "retorno/return_line.h"
+
+#include <limits>
+
+namespace banking::retorno {
+
+namespace {
+
+bool isDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// An optional sign followed by digits, within 64 bits; nullopt for anything else.
+std::optional<qint64> wholeNumber(QStringView text) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+    negative = text[i] == u'-';
+    ++i;
+  }
+  if (i == text.size()) return std::nullopt;
+  qint64 value = 0;
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+  for (; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return std::nullopt;
+    const int digit = text[i].unicode() - u'0';
+    if (value > (kMax - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+QStringView trimmedField(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= 0x20) ++begin;
+  while (end > begin && text[end - 1].unicode() <= 0x20) --end;
+  return text.sliced(begin, end - begin);
+}
+
+QDate dateFromDdMmYyyy(QStringView text) {
+  if (text.size() != 8) return QDate();
+  for (QChar c : text)
+    if (!isDigit(c)) return QDate();
+  auto digits = [&text](int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) value = value * 10 + (text[i].unicode() - u'0');
+    return value;
+  };
+  const int year = digits(4, 4);
+  if (year == 0) return QDate();
+  return QDate(year, digits(2, 2), digits(0, 2));  // null when the day or month is impossible
+}
+
+QChar ReturnLine::at(int position) const {
+  return position >= 1 && position <= text_.size() ? text_[position - 1] : QChar(u' ');
+}
+
+QStringView ReturnLine::raw(Field field) const {
+  if (field.isEmpty() || field.start < 1 || field.start > text_.size()) return {};
+  const qsizetype from = field.start - 1;
+  return text_.sliced(from, std::min<qsizetype>(field.width, text_.size() - from));
+}
+
+QString ReturnLine::text(Field field) const {
+  return trimmedField(raw(field)).toString();
+}
+
+std::optional<text::Decimal> ReturnLine::number(Field field) const {
+  const QStringView value = trimmedField(raw(field));
+  if (value.isEmpty()) return std::nullopt;
+  const std::optional<qint64> whole = wholeNumber(value);
+  if (!whole) conversionError(field, QStringLiteral("não é um número válido"));
+  try {
+    return text::Decimal::fromInt(*whole);
+  } catch (const Error&) {
+    conversionError(field, QStringLiteral("é um número grande demais"));
+  }
+}
+
+text::Decimal ReturnLine::amount(Field field) const {
+  const std::optional<qint64> cents = wholeNumber(trimmedField(raw(field)));
+  if (!cents) conversionError(field, QStringLiteral("não é um valor válido"));
+  constexpr qint64 kUnitsPerCent = text::Decimal::kScale / 100;
+  if (*cents > std::numeric_limits<qint64>::max() / kUnitsPerCent ||
+      *cents < std::numeric_limits<qint64>::min() / kUnitsPerCent)
+    conversionError(field, QStringLiteral("é um valor grande demais"));
+  return text::Decimal::fromUnits(*cents * kUnitsPerCent);
+}
+
+QDate ReturnLine::optionalDate(Field field) const {
+  return dateFromDdMmYyyy(trimmedField(raw(field)));
+}
+
+QDate ReturnLine::date(Field field) const {
+  const QDate value = optionalDate(field);
+  if (!value.isValid()) conversionError(field, QStringLiteral("não é uma data válida (DDMMAAAA)"));
+  return value;
+}
+
+void ReturnLine::conversionError(Field field, const QString& what) const {
+  throw ConversionError(QStringLiteral("Arquivo retorno %1, linha %2, posições %3 a %4: \"%5\" %6.")
+                            .arg(path_)
+                            .arg(number_)
+                            .arg(field.start, 3, 10, QLatin1Char('0'))
+                            .arg(field.start + field.width - 1, 3, 10, QLatin1Char('0'))
+                            .arg(trimmedField(raw(field)).toString(), what));
+}
+
+}  // namespace banking::retorno

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace banking {
+namespace {
+
+struct CliRun {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+class RemessaCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    db = dir.filePath(QStringLiteral("data"));
+    const CliRun created =
+        banking({QStringLiteral("init-db"), QStringLiteral("--db"), db, QStringLiteral("--demo")});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    remessa = db + QStringLiteral("/remessa/");
+    ASSERT_TRUE(created.out.contains(QStringLiteral("Remessa files of the demo accounts go to ") + remessa))
+        << created.out.toStdString();
+  }
+
+  CliRun banking(const QStringList& args, const QString& password = QString(),
+                 const QString& user = QStringLiteral("ANA")) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BANKING_DB"), db);
+    env.insert(QStringLiteral("BANKING_USER"), user);
+    if (password.isNull())
+      env.remove(QStringLiteral("BANKING_PASSWORD"));
+    else
+      env.insert(QStringLiteral("BANKING_PASSWORD"), password);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral(BANKING_BIN_DIR "/banking"), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+  }
+
+  // The name the generator gives today's n-th file of a payment date.
+  static QString todaysName(int counter) {
+    return QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) +
+           QString::number(counter).rightJustified(2, u'0') + QStringLiteral(".REM");
+  }
+
+  QTemporaryDir dir;
+  QString db;
+  QString remessa;
+};
+
+TEST_F(RemessaCliTest, ListsTheBatchesLikeTheScreen) {
+  const CliRun table = banking({QStringLiteral("batches")});
+  ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
+  const QStringList lines = table.out.trimmed().split(u'\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0].simplified(),
+            QStringLiteral("Chave Banco Conta Data Criação Usuário Data Pagamento Valor Total"));
+  EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 756 12345 14/12/2026 ANA 21/12/2026 61.203,29"));
+
+  const CliRun json = banking({QStringLiteral("batches"), QStringLiteral("--sent"),
+                               QStringLiteral("--format"), QStringLiteral("json")});
+  ASSERT_EQ(json.exitCode, 0);
+  EXPECT_EQ(
+      json.out.simplified(),
+      QStringLiteral("[ {\"SEQUENCIAL_PAGAMENTO\": 3, \"CODIGO_BANCO\": 756, \"NUMERO_CONTA\": \"12345\", "
+                     "\"DATA\": \"2026-12-10\", \"USUARIO\": \"ANA\", \"DATA_PAGAMENTO\": \"2026-12-14\", "
+                     "\"VALOR_TOTAL\": 990.00} ]"));
+
+  const CliRun csv = banking({QStringLiteral("batches"), QStringLiteral("--format"), QStringLiteral("csv")});
+  EXPECT_TRUE(csv.out.contains(QStringLiteral("2,756,12345,15/12/2026,ANA,22/12/2026,\"1.710,00\"")));
+  EXPECT_EQ(banking({QStringLiteral("batches"), QStringLiteral("--format"), QStringLiteral("xml")}).exitCode,
+            2);
+}
+
+TEST_F(RemessaCliTest, SendsCancelsAndSendsAgain) {
+  const CliRun wrong = banking({QStringLiteral("send"), QStringLiteral("1")}, QStringLiteral("errada"));
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_TRUE(wrong.err.contains(QStringLiteral("[error] Senha inválida !")));
+
+  const CliRun sent = banking({QStringLiteral("send"), QStringLiteral("1")}, QStringLiteral("ana-demo-2026"));
+  ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+  EXPECT_TRUE(sent.err.contains(QStringLiteral("[information] Arquivo ") + remessa + todaysName(0) +
+                                QStringLiteral(" gerado !")))
+      << sent.err.toStdString();
+  EXPECT_TRUE(QFile::exists(remessa + todaysName(0)));
+
+  const CliRun cancelled =
+      banking({QStringLiteral("cancel"), QStringLiteral("1")}, QStringLiteral("ana-demo-2026"));
+  ASSERT_EQ(cancelled.exitCode, 0) << cancelled.err.toStdString();
+  EXPECT_TRUE(cancelled.err.contains(QStringLiteral("[information] Operação de envio cancelada !")));
+
+  // The next name exists already: without --file-name the run ends as a cancelled dialog does.
+  QFile taken(remessa + todaysName(1));
+  ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  taken.close();
+  const CliRun refused =
+      banking({QStringLiteral("send"), QStringLiteral("1")}, QStringLiteral("ana-demo-2026"));
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("[warning] O arquivo ") + remessa + todaysName(1) +
+                                   QStringLiteral(" já existe no diretório! Por favor, digite outro nome!")));
+  const QString chosen = dir.filePath(QStringLiteral("escolhido.rem"));
+  const CliRun again =
+      banking({QStringLiteral("send"), QStringLiteral("1"), QStringLiteral("--file-name"), chosen},
+              QStringLiteral("ana-demo-2026"));
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("ESCOLHIDO.REM"))));
+}
+
+TEST_F(RemessaCliTest, LogGateWritesTheReportWhereTheFileWouldGo) {
+  const CliRun run = banking({QStringLiteral("send"), QStringLiteral("2")}, QStringLiteral("ana-demo-2026"));
+  EXPECT_EQ(run.exitCode, 1);
+  const QString pdf = remessa + QStringLiteral("INCONSISTENCIAS_PG2.pdf");
+  EXPECT_TRUE(run.err.contains(QStringLiteral("[information] Relatório gravado em ") + pdf))
+      << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_TRUE(run.out.contains(
+      QStringLiteral("1015 | 4600 | 101 | Agropecuária São João Ltda | Título já está liquidado!")))
+      << run.out.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("[information] Envio do arquivo cancelado !")));
+}
+
+TEST_F(RemessaCliTest, RefusesWithoutTheRightOrAPasswordOrABatch) {
+  const QString refused =
+      QStringLiteral("Usuário sem permissão para enviar ou cancelar pagamentos eletrônicos!");
+  const CliRun bruno = banking({QStringLiteral("send"), QStringLiteral("1")},
+                               QStringLiteral("bruno-demo-2026"), QStringLiteral("BRUNO"));
+  EXPECT_EQ(bruno.exitCode, 1);
+  EXPECT_TRUE(bruno.err.contains(refused));
+  const CliRun carla = banking({QStringLiteral("cancel"), QStringLiteral("3")},
+                               QStringLiteral("carla-demo-2026"), QStringLiteral("CARLA"));
+  EXPECT_EQ(carla.exitCode, 1);
+  EXPECT_TRUE(carla.err.contains(refused));
+  // No terminal and no BANKING_PASSWORD: the dialog is cancelled.
+  const CliRun noPassword = banking({QStringLiteral("send"), QStringLiteral("1")});
+  EXPECT_EQ(noPassword.exitCode, 1);
+  EXPECT_TRUE(noPassword.err.contains(QStringLiteral("[error] Nenhuma senha informada")));
+  EXPECT_EQ(banking({QStringLiteral("send"), QStringLiteral("9")}, QStringLiteral("ana-demo-2026")).exitCode,
+            1);
+  EXPECT_EQ(
+      banking({QStringLiteral("cancel"), QStringLiteral("1")}, QStringLiteral("ana-demo-2026")).exitCode, 1);
+  EXPECT_EQ(banking({QStringLiteral("send")}).exitCode, 2);
+  EXPECT_EQ(banking({QStringLiteral("send"), QStringLiteral("1"), QStringLiteral("2")}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace banking

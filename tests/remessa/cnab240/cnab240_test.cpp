@@ -1,0 +1,508 @@
+#include "remessa/generators/cnab240.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/datamodule.h"
+#include "platform/db/query.h"
+#include "remessa/boleto.h"
+#include "remessa/charges.h"
+#include "remessa/payment_row.h"
+#include "remessa/remessa_api.h"
+#include "remessa/remessa_fixture.h"
+
+namespace banking::testing {
+namespace {
+
+class Cnab240Test : public RemessaFixture {
+ protected:
+  // Sends a batch and returns its file's lines.
+  QStringList send(qint64 batch) {
+    const remessa::ResultadoRemessa result = remessa::gerarRemessa(batch, ui);
+    EXPECT_TRUE(result.enviado)
+        << ui.texts(QStringLiteral("information")).join(QLatin1Char('\n')).toStdString();
+    return result.enviado ? readLines(result.arquivo) : QStringList();
+  }
+};
+
+struct Expected {
+  int line;  // 0-based line of the file
+  int start;
+  int width;
+  QString value;
+};
+
+// The demo batch 1 (payment date Monday 21/12/2026, generated on 16/12/2026 at 10:30:15) holds one lote per
+// pair of service type and modality, in the order of the modality: (20,01) (20,03) (22,11 FGTS) (98,11)
+// (22,16) (22,17) (22,18) (20,30) (20,31) (20,41) (98,41 transfer). Every value below is worked out from the
+// record tables and the demo rows of host/db/demo/020_payments.sql.
+const QString kEmpresa =
+    QStringLiteral("COMeRCIO DE GRaOS SERRA AZUL L");  // "Comércio de Grãos Serra Azul Ltda",
+                                                       // cut to 30, a-z upper, normalised
+const QList<Expected> kDemoFields{
+    // File header.
+    {0, 1, 3, "756"},
+    {0, 4, 4, "0000"},
+    {0, 8, 1, "0"},
+    {0, 9, 9, "         "},
+    {0, 18, 1, "2"},  // TIPO_INSCRICAO_EMPRESA "02"
+    {0, 19, 14, "11222333000181"},
+    {0, 33, 20, "123456789           "},  // agreement code as stored
+    {0, 53, 5, "03069"},
+    {0, 58, 1, "0"},
+    {0, 59, 12, "000000012345"},
+    {0, 71, 1, "6"},
+    {0, 72, 1, " "},  // one-character account digit
+    {0, 73, 30, kEmpresa},
+    {0, 103, 30, "BANCO COOPERATIVO SICOOB S.A. "},
+    {0, 133, 10, "          "},
+    {0, 143, 1, "1"},
+    {0, 144, 8, "16122026"},
+    {0, 152, 6, "103015"},
+    {0, 158, 6, "000001"},  // the account's next file: 0 generated so far + 1
+    {0, 164, 3, "089"},
+    {0, 167, 5, "01600"},
+    {0, 172, 20, QString(20, u' ')},  // not a PIX batch
+    {0, 192, 49, QString(49, u' ')},
+    // Lote header of lote 1 (credit in account).
+    {1, 1, 3, "756"},
+    {1, 4, 4, "0001"},
+    {1, 8, 1, "1"},
+    {1, 9, 1, "C"},
+    {1, 10, 2, "20"},
+    {1, 12, 2, "01"},
+    {1, 14, 3, "045"},
+    {1, 17, 1, " "},
+    {1, 18, 1, "2"},
+    {1, 19, 14, "11222333000181"},
+    {1, 33, 20, "123456789           "},  // cut to 9, zeros to 9, blanks to 20
+    {1, 53, 5, "03069"},
+    {1, 58, 1, "0"},
+    {1, 59, 12, "000000012345"},
+    {1, 71, 2, "6 "},
+    {1, 73, 30, kEmpresa},
+    {1, 103, 40, QString(40, u' ')},
+    {1, 143, 30, "AVENIDA DAS PALMEIRAS 1500    "},
+    {1, 173, 20, QString(20, u' ')},
+    {1, 193, 20, "CAMPINAS            "},
+    {1, 213, 5, "13010"},
+    {1, 218, 3, "100"},
+    {1, 221, 2, "SP"},
+    {1, 223, 2, "01"},
+    {1, 225, 16, QString(16, u' ')},
+    // Lote headers of the other kinds: layout version and form of payment.
+    {9, 14, 3, "012"},  // FGTS
+    {9, 223, 2, "  "},
+    {25, 14, 3, "040"},  // boleto of the own bank
+    {35, 14, 3, "045"},  // TED
+    // Segment A of the DOC (item 102, lote 2).
+    {6, 1, 3, "756"},
+    {6, 4, 4, "0002"},
+    {6, 8, 1, "3"},
+    {6, 9, 5, "00001"},
+    {6, 14, 1, "A"},
+    {6, 15, 1, "0"},
+    {6, 16, 2, "00"},
+    {6, 18, 3, "700"},
+    {6, 21, 3, "237"},
+    {6, 24, 5, "01234"},
+    {6, 29, 1, "5"},
+    {6, 30, 12, "000000012345"},
+    {6, 42, 1, "6"},  // account digit " 67", trimmed
+    {6, 43, 1, "7"},
+    {6, 44, 30, "JOSe D AVILA CONCEIcaO        "},  // "José D'Ávila Conceição": upper a-z, then normalised
+    {6, 74, 20, "D102                "},
+    {6, 94, 8, "21122026"},
+    {6, 102, 3, "BRL"},
+    {6, 105, 15, "000000000000000"},
+    {6, 120, 15, "000000000085000"},
+    {6, 135, 20, QString(20, u' ')},
+    {6, 155, 8, "00000000"},
+    {6, 163, 15, "000000000000000"},
+    {6, 178, 40, QString(40, u' ')},
+    {6, 218, 2, "01"},
+    {6, 220, 5, "00020"},
+    {6, 225, 2, "  "},  // not a TED
+    {6, 227, 3, "   "},
+    {6, 230, 1, "0"},
+    {6, 231, 10, QString(10, u' ')},
+    // Segment B of the DOC.
+    {7, 9, 5, "00002"},
+    {7, 14, 1, "B"},
+    {7, 15, 3, "   "},
+    {7, 18, 1, "1"},  // a person
+    {7, 19, 14, "00052998224725"},
+    {7, 33, 30, "RUA CORACAO DE MARIA 77       "},  // normalised first, then upper
+    {7, 63, 20, QString(20, u' ')},
+    {7, 83, 15, "CAMBUI         "},
+    {7, 98, 20, "CAMPINAS            "},
+    {7, 118, 5, "13024"},
+    {7, 123, 3, "050"},
+    {7, 126, 2, "SP"},
+    {7, 128, 8, "21122026"},
+    {7, 136, 15, "000000000085000"},
+    {7, 151, 15, "000000000000000"},
+    {7, 166, 15, "000000000000000"},
+    {7, 181, 15, "000000000000000"},
+    {7, 196, 15, "000000000000000"},
+    {7, 211, 15, QString(15, u' ')},
+    {7, 226, 1, "0"},
+    {7, 227, 6, "000000"},
+    {7, 233, 8, "        "},
+    // Segments A of the TEDs: account type "02" is a savings account, "CC" a current one.
+    {36, 44, 30, QStringLiteral("TRANSPORTADORA IRMaOS MüLLER S")},  // ü is not in the normalisation table
+    {36, 225, 2, "PP"},
+    {38, 225, 2, "CC"},
+    // Segment A of the transfer to the company's own account at Banco do Brasil.
+    {42, 4, 4, "0011"},
+    {42, 21, 3, "001"},
+    {42, 24, 5, "01234"},
+    {42, 29, 1, "5"},
+    {42, 30, 12, "000000098765"},
+    {42, 42, 2, "4X"},
+    {42, 44, 30, kEmpresa},
+    {42, 74, 20, "T501                "},
+    {42, 120, 15, "000000000500000"},
+    {42, 218, 7, "0000098"},
+    {42, 225, 2, "CC"},
+    {43, 19, 14, "11222333000181"},
+    // Segment J of a boleto with its document value (item 105): the stored check digit and factor.
+    // Payment 3280.81; surcharges 5.00 + 2.50 + interest 11 days x 0.80 + fine 64.01 = 80.31.
+    {30, 4, 4, "0009"},
+    {30, 9, 5, "00001"},
+    {30, 14, 1, "J"},
+    {30, 15, 1, "0"},
+    {30, 16, 2, "00"},
+    {30, 18, 44, "34197165600003200501090012345678123456789012"},
+    {30, 62, 30, "DISTRIBUIDORA IPe AMARELO LTDA"},
+    {30, 92, 8, "10122026"},
+    {30, 100, 15, "000000000320050"},
+    {30, 115, 15, "000000000000000"},
+    {30, 130, 15, "000000000008031"},
+    {30, 145, 8, "21122026"},
+    {30, 153, 15, "000000000328081"},
+    {30, 168, 15, "000000000000000"},
+    {30, 183, 20, "D105                "},
+    {30, 203, 20, QString(20, u' ')},
+    {30, 223, 2, "09"},
+    {30, 225, 16, QString(16, u' ')},
+    // Segment J-52 of the same boleto: payer, payee and drawer.
+    {31, 9, 5, "00002"},
+    {31, 14, 1, "J"},
+    {31, 15, 1, " "},
+    {31, 16, 2, "00"},
+    {31, 18, 2, "52"},
+    {31, 20, 1, "2"},
+    {31, 21, 15, "011222333000181"},
+    {31, 36, 40, "COMERCIO DE GRAOS SERRA AZUL LTDA       "},
+    {31, 76, 1, "2"},
+    {31, 77, 15, "045678901000175"},
+    {31, 92, 40, "DISTRIBUIDORA IPE AMARELO LTDA          "},
+    {31, 132, 1, "2"},
+    {31, 133, 15, "056789012000100"},
+    {31, 148, 40, "BANCO FOMENTO MERCANTIL S.A.            "},
+    {31, 188, 53, QString(53, u' ')},
+    // Segment J of a boleto without document value (item 106): the barcode is composed with the factor of
+    // the original due date (19/12/2026: 10665 days from 07/10/1997, 1665 in the cycle) and its digit
+    // computed (sum 717, remainder 2, digit 9). Discounts: rebate 15.00 + 10 % of 867.00 (the discount date
+    // 31/12/2026 is after the payment date) = 101.70; the Saturday due date paid on Monday is not late.
+    {32, 9, 5, "00003"},
+    {32, 18, 44, "23799166500000867002372090001234567800123450"},
+    {32, 100, 15, "000000000096870"},
+    {32, 115, 15, "000000000010170"},
+    {32, 130, 15, "000000000000000"},
+    {32, 153, 15, "000000000086700"},
+    {33, 9, 5, "00004"},
+    {33, 132, 16, "2000000000000000"},  // no drawer
+    {33, 148, 40, QString(40, u' ')},
+    // Segment J of the own bank's boleto (item 107): due 05/01/2027 (factor 1682, digit 4); 20 days from
+    // today to the due date at 0.50 a day = 10.00 of discount.
+    {26, 18, 44, "75694168200000630001306901000012300000000001"},
+    {26, 92, 8, "05012027"},
+    {26, 100, 15, "000000000064000"},
+    {26, 115, 15, "000000000001000"},
+    // Segment O of the utility bill (item 108).
+    {14, 4, 4, "0004"},
+    {14, 9, 5, "00001"},
+    {14, 14, 1, "O"},
+    {14, 15, 3, "000"},
+    {14, 18, 44, "83660000018743300481000123456789012026112015"},
+    {14, 62, 30, "COMPANHIA PAULISTA DE FORcA E "},
+    {14, 92, 8, "21122026"},
+    {14, 100, 8, "21122026"},
+    {14, 108, 15, "000000000187433"},
+    {14, 123, 20, "D108                "},
+    {14, 143, 20, "UC-4810001234       "},
+    {14, 163, 78, QString(78, u' ')},
+    // Segments O and W of the FGTS payment (item 109).
+    {10, 4, 4, "0003"},
+    {10, 18, 44, "85810000041200001791123450001112202611202612"},
+    {10, 62, 30, "CAIXA ECONoMICA FEDERAL       "},
+    {10, 143, 20, QString(20, u' ')},
+    {11, 1, 3, "756"},
+    {11, 4, 4, "0003"},
+    {11, 8, 1, "3"},
+    {11, 9, 5, "00002"},
+    {11, 14, 1, "W"},
+    {11, 15, 2, "11"},
+    {11, 17, 160, QString(160, u' ')},
+    {11, 177, 2, "01"},
+    {11, 179, 9, "123456789"},
+    {11, 188, 2, "01"},
+    {11, 190, 51, QString(51, u' ')},
+    // Segment N of the DARF (item 110).
+    {17, 9, 5, "00001"},
+    {17, 14, 1, "N"},
+    {17, 15, 3, "000"},
+    {17, 18, 20, "D110                "},
+    {17, 38, 20, QString(20, u' ')},
+    {17, 58, 30, kEmpresa},
+    {17, 88, 8, "21122026"},
+    {17, 96, 15, "000000000275000"},
+    {17, 111, 6, "0561  "},
+    {17, 117, 2, "02"},
+    {17, 119, 14, "11222333000181"},
+    {17, 133, 2, "16"},
+    {17, 135, 8, "30112026"},
+    {17, 143, 17, "10203040506070809"},
+    {17, 160, 15, "000000000275000"},
+    {17, 175, 15, "000000000001234"},
+    {17, 190, 15, "000000000000500"},  // interest 0 + other entities 5.00
+    {17, 205, 8, "21122026"},
+    {17, 213, 28, QString(28, u' ')},
+    // Segment N of the GPS (item 111).
+    {20, 111, 6, "2100  "},
+    {20, 117, 2, "01"},
+    {20, 133, 2, "17"},
+    {20, 135, 6, "112026"},
+    {20, 141, 15, "000000000630000"},
+    {20, 156, 15, "000000000015000"},
+    {20, 171, 15, "000000000000000"},
+    {20, 186, 55, QString(55, u' ')},
+    // Segment N of the DARF Simples (item 112): 19200.00 of 480000.00 is 4 %, 400 hundredths.
+    {23, 111, 6, "6106  "},
+    {23, 133, 2, "18"},
+    {23, 135, 8, "30112026"},
+    {23, 143, 15, "000000048000000"},
+    {23, 158, 7, "0000400"},
+    {23, 165, 15, "000000001920000"},
+    {23, 180, 15, "000000000000000"},
+    {23, 195, 15, "000000000000000"},
+    {23, 210, 31, QString(31, u' ')},
+    // Lote trailers: records of the lote (header, details, trailer) and the sum of its payments.
+    {4, 1, 3, "756"},
+    {4, 4, 4, "0001"},
+    {4, 8, 1, "5"},
+    {4, 9, 9, "         "},
+    {4, 18, 6, "000004"},
+    {4, 24, 18, "000000000000152075"},
+    {4, 42, 18, "000000000000000000"},
+    {4, 60, 6, "000000"},
+    {4, 66, 175, QString(175, u' ')},
+    {12, 18, 6, "000004"},  // FGTS: O + W
+    {12, 24, 18, "000000000000412000"},
+    {15, 18, 6, "000003"},  // utility bill: O alone
+    {34, 4, 4, "0009"},
+    {34, 18, 6, "000006"},               // two boletos: J + J-52 each
+    {34, 24, 18, "000000000000414781"},  // 3280.81 + 867.00
+    {40, 18, 6, "000006"},
+    {40, 24, 18, "000000000001481040"},  // 12500.00 + 2310.40
+    // File trailer: 11 lotes, 46 records.
+    {45, 1, 3, "756"},
+    {45, 4, 4, "9999"},
+    {45, 8, 1, "9"},
+    {45, 9, 9, "         "},
+    {45, 18, 6, "000011"},
+    {45, 24, 6, "000046"},
+    {45, 30, 6, "000000"},
+    {45, 36, 205, QString(205, u' ')},
+};
+
+TEST_F(Cnab240Test, WritesEveryRecordKindOfTheDemoBatchAtItsPositions) {
+  const QStringList lines = send(1);
+  ASSERT_EQ(lines.size(), 46);
+  for (const QString& line : lines) EXPECT_EQ(line.size(), 240) << line.toStdString();
+  for (const Expected& e : kDemoFields)
+    EXPECT_EQ(at(lines.value(e.line), e.start, e.width), e.value)
+        << "line " << e.line + 1 << ", positions " << e.start << "-" << e.start + e.width - 1;
+}
+
+// The record kind of each line: record type, then the segment letter (J-52 marked as such).
+QStringList kinds(const QStringList& lines) {
+  QStringList out;
+  for (const QString& l : lines) {
+    QString k = at(l, 8, 1);
+    if (k == QLatin1String("3")) {
+      const bool j52 = at(l, 18, 2) == QLatin1String("52") && at(l, 14, 1) == QLatin1String("J");
+      k += j52 ? QStringLiteral("J52") : at(l, 14, 1);
+    }
+    out << k;
+  }
+  return out;
+}
+
+TEST_F(Cnab240Test, OrdersLotesAndSegmentsAndNumbersTheirRecords) {
+  const QStringList lines = send(1);
+  EXPECT_EQ(kinds(lines).join(QLatin1Char(' ')),
+            QStringLiteral("0 1 3A 3B 5 1 3A 3B 5 1 3O 3W 5 1 3O 5 1 3N 5 1 3N 5 1 3N 5 1 3J 3J52 5 "
+                           "1 3J 3J52 3J 3J52 5 1 3A 3B 3A 3B 5 1 3A 3B 5 9"));
+  // Lote numbers run 1..11 and every detail record of a lote carries its own sequence number.
+  int lote = 0;
+  int sequence = 0;
+  for (const QString& l : lines) {
+    const QString type = at(l, 8, 1);
+    if (type == QLatin1String("1")) {
+      ++lote;
+      sequence = 0;
+    }
+    if (type == QLatin1String("1") || type == QLatin1String("3") || type == QLatin1String("5")) {
+      EXPECT_EQ(at(l, 4, 4).toInt(), lote) << l.toStdString();
+    }
+    if (type == QLatin1String("3")) {
+      EXPECT_EQ(at(l, 9, 5).toInt(), ++sequence) << l.toStdString();
+    }
+  }
+  EXPECT_EQ(lote, 11);
+  // Sent: the batch, its file name and the account's file counter.
+  EXPECT_EQ(batchState(1), QStringLiteral("E"));
+  EXPECT_EQ(
+      scalar(QStringLiteral(
+                 "SELECT NOME_ARQUIVO FROM zelqa_fin.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"))
+          .toString(),
+      QStringLiteral("PG161200"));
+  EXPECT_EQ(ui.texts(QStringLiteral("information")),
+            QStringList{QStringLiteral("Arquivo ") + folder + QStringLiteral("PG161200.REM gerado !")});
+}
+
+TEST_F(Cnab240Test, OneDocPaymentWritesSixRecords) {
+  addBatch(10, {2002});
+  const QStringList lines = send(10);
+  EXPECT_EQ(kinds(lines).join(QLatin1Char(' ')), QStringLiteral("0 1 3A 3B 5 9"));
+  EXPECT_EQ(at(lines.value(4), 18, 6), QStringLiteral("000004"));
+  EXPECT_EQ(at(lines.value(5), 18, 6), QStringLiteral("000001"));
+  EXPECT_EQ(at(lines.value(5), 24, 6), QStringLiteral("000006"));
+}
+
+TEST_F(Cnab240Test, BatchWithoutPaymentsWritesOnlyTheFileTrailer) {
+  exec(
+      QStringLiteral("INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, "
+                     "SEQUENCIAL_CONTA_CORRENTE, DATA, DATA_PAGAMENTO, SITUACAO, TIPO) "
+                     "VALUES (11, 1, 1, '2026-12-15', '2026-12-21', 'A', 'E')"));
+  const QStringList lines = send(11);
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_EQ(at(lines[0], 1, 35), QStringLiteral("75699999         000000000001000000"));
+}
+
+TEST_F(Cnab240Test, PixBatchMarksTheFileHeader) {
+  exec(QStringLiteral(
+      "UPDATE zelqa_fin.PAGAMENTO_ELETRONICO SET REMESSA_PIX = 1 WHERE SEQUENCIAL_PAGAMENTO = 1"));
+  const QStringList lines = send(1);
+  EXPECT_EQ(at(lines.value(0), 172, 20), QStringLiteral("PIX") + QString(17, u' '));
+}
+
+TEST(Cnab240Version, OfEachModality) {
+  using remessa::cnab240::versaoLote;
+  const QString none;
+  EXPECT_EQ(versaoLote(QStringLiteral("03"), false, QStringLiteral("756"), QStringLiteral("089")),
+            QStringLiteral("045"));
+  EXPECT_EQ(versaoLote(QStringLiteral("41"), false, QStringLiteral("41"), QStringLiteral("40")),
+            QStringLiteral("040"));
+  EXPECT_EQ(versaoLote(QStringLiteral("31"), false, QStringLiteral("41"), QStringLiteral("40")),
+            QStringLiteral("040"));
+  EXPECT_EQ(versaoLote(QStringLiteral("30"), true, QStringLiteral("756"), none), QStringLiteral("040"));
+  EXPECT_EQ(versaoLote(QStringLiteral("11"), false, QStringLiteral("756"), none), QStringLiteral("012"));
+  EXPECT_EQ(versaoLote(QStringLiteral("18"), false, QStringLiteral("756"), none), QStringLiteral("012"));
+  EXPECT_EQ(versaoLote(QStringLiteral("10"), true, QStringLiteral("756"), none), QStringLiteral("012"));
+  EXPECT_EQ(versaoLote(QStringLiteral("10"), false, QStringLiteral("756"), none), QString());
+}
+
+TEST(Cnab240Barcode, DueDateFactorRestartsAt1000AfterFourDigits) {
+  EXPECT_EQ(remessa::fatorVencimento(QDate(1997, 10, 7)), 0);
+  EXPECT_EQ(remessa::fatorVencimento(QDate(2000, 7, 3)), 1000);
+  EXPECT_EQ(remessa::fatorVencimento(QDate(2025, 2, 21)), 9999);
+  EXPECT_EQ(remessa::fatorVencimento(QDate(2025, 2, 22)), 1000);
+  EXPECT_EQ(remessa::fatorVencimento(QDate(2026, 12, 19)), 1665);
+  EXPECT_EQ(remessa::fatorVencimento(QDate(2049, 10, 13)), 9999);
+  EXPECT_EQ(remessa::fatorVencimento(QDate(2049, 10, 14)), 1000);
+}
+
+TEST(Cnab240Barcode, TakesTheStoredDigitOrComputesIt) {
+  using remessa::cnab240::codigoBarras;
+  // With a document value: bank, currency 9, the stored digit and factor, the value and the free field.
+  EXPECT_EQ(
+      codigoBarras({"341", "7", "1656", 320050, 328081, QDate(2026, 12, 10), "1090012345678123456789012"}),
+      QStringLiteral("34197165600003200501090012345678123456789012"));
+  // Without: the original due date's factor (a date after 21/02/2025 still has four digits), the payment
+  // value, and position 5 computed over the code: sum 717, remainder 2, digit 9.
+  EXPECT_EQ(codigoBarras({"237", "0", "", 0, 86700, QDate(2026, 12, 19), "2372090001234567800123450"}),
+            QStringLiteral("23799166500000867002372090001234567800123450"));
+  // The free field is normalised, upper-cased and padded with blanks to 25; the bank with zeros to 3.
+  EXPECT_EQ(codigoBarras({"1", "5", "1000", 100, 100, QDate(), QStringLiteral("ação")}),
+            QStringLiteral("0019510000000000100ACAO") + QString(21, u' '));
+}
+
+class Cnab240ChargesTest : public RemessaFixture {};
+
+// The charges of one payable given as literal columns (dates as stored, amounts as numbers).
+remessa::Cargas charges(frame::TDataModule_Library& dm, const QString& columns, const QDate& today) {
+  db::Query q(dm.Database1, {QStringLiteral("SELECT 'D' TIPO, ") + columns + QStringLiteral(" FROM DUAL")});
+  q.open();
+  remessa::PaymentRow row(q);
+  row.reset();
+  return remessa::cargasAditivas(row, QDate(2026, 12, 21), today);
+}
+
+TEST_F(Cnab240ChargesTest, AddsSurchargesAndDeductsDiscountsAtThePaymentDate) {
+  const QString base = QStringLiteral(
+      "100.00 VALOR_BRUTO, 1.10 DESPESAS, 2.20 TAXA_BOLETO, 3.30 VALOR_MORA, 4.40 MULTA, 5.00 ABATIMENTO, ");
+  struct Case {
+    QString discount;  // TIPO_DESCONTO, DESCONTO, DATA_DESCONTO1, DESCONTO_DIARIO, DATA_VENCIMENTO_ORIGINAL
+    QDate today;
+    QString descontos;
+    QString valorDocumento;
+  } cases[] = {
+      // No discount date and a past due date: the rebate alone.
+      {"'V' TIPO_DESCONTO, 7 DESCONTO, NULL DATA_DESCONTO1, 1 DESCONTO_DIARIO, '2026-12-10' "
+       "DATA_VENCIMENTO_ORIGINAL",
+       QDate(2026, 12, 16), "5.00", "94.00"},
+      // A discount date on the payment date: the amount; a percentage of the payment when "P".
+      {"'V' TIPO_DESCONTO, 7 DESCONTO, '2026-12-21' DATA_DESCONTO1, 0 DESCONTO_DIARIO, NULL "
+       "DATA_VENCIMENTO_ORIGINAL",
+       QDate(2026, 12, 16), "12.00", "101.00"},
+      {"'P' TIPO_DESCONTO, 7 DESCONTO, '2026-12-22' DATA_DESCONTO1, 0 DESCONTO_DIARIO, NULL "
+       "DATA_VENCIMENTO_ORIGINAL",
+       QDate(2026, 12, 16), "12.00", "101.00"},
+      // A discount date before the payment date counts for nothing.
+      {"'V' TIPO_DESCONTO, 7 DESCONTO, '2026-12-20' DATA_DESCONTO1, 0 DESCONTO_DIARIO, NULL "
+       "DATA_VENCIMENTO_ORIGINAL",
+       QDate(2026, 12, 16), "5.00", "94.00"},
+      // The daily discount counts the days from today to a due date on or after the payment date.
+      {"'V' TIPO_DESCONTO, 0 DESCONTO, NULL DATA_DESCONTO1, 0.25 DESCONTO_DIARIO, '2026-12-26' "
+       "DATA_VENCIMENTO_ORIGINAL",
+       QDate(2026, 12, 16), "7.50", "96.50"},
+      {"'V' TIPO_DESCONTO, 0 DESCONTO, NULL DATA_DESCONTO1, 0.25 DESCONTO_DIARIO, '2026-12-26' "
+       "DATA_VENCIMENTO_ORIGINAL",
+       QDate(2026, 12, 26), "5.00", "94.00"},
+  };
+  for (const Case& c : cases) {
+    const remessa::Cargas k = charges(frame::dataModule(), base + c.discount, c.today);
+    EXPECT_EQ(k.valorPagamento.toString(), QStringLiteral("100.00"));
+    EXPECT_EQ(k.acrescimos.toString(), QStringLiteral("11.00"));
+    EXPECT_EQ(k.descontos.toString(), c.descontos) << c.discount.toStdString();
+    EXPECT_EQ(k.valorDocumento.toString(), c.valorDocumento) << c.discount.toStdString();
+  }
+}
+
+TEST_F(Cnab240ChargesTest, ATransferHasNone) {
+  db::Query q(frame::dataModule().Database1,
+              {QStringLiteral("SELECT 'T' TIPO, 50 VALOR_BRUTO, 9 DESPESAS, 9 ABATIMENTO FROM DUAL")});
+  q.open();
+  remessa::PaymentRow row(q);
+  row.reset();
+  const remessa::Cargas k = remessa::cargasAditivas(row, QDate(2026, 12, 21), QDate(2026, 12, 16));
+  EXPECT_TRUE(k.acrescimos.isZero());
+  EXPECT_TRUE(k.descontos.isZero());
+  EXPECT_EQ(k.valorDocumento.toString(), QStringLiteral("50.00"));
+}
+
+}  // namespace
+}  // namespace banking::testing

@@ -1,0 +1,81 @@
+#include "remessa/record.h"
+
+#include <gtest/gtest.h>
+
+#include "remessa/generators/cnab240.h"
+
+namespace banking::remessa {
+namespace {
+
+// Every record table of the layouts must tile its record: a transcription slip (a start typed wrong, a
+// width that does not match the next start) shows here before it shifts a field in a bank's file.
+TEST(RecordTables, EveryCnab240RecordTilesItsWidth) {
+  const std::vector<RecordShape> shapes = cnab240::recordShapes();
+  ASSERT_EQ(shapes.size(), 13u);
+  for (const RecordShape& shape : shapes)
+    EXPECT_EQ(tilingError(shape), QString()) << shape.name.toStdString();
+}
+
+TEST(RecordTables, TilingNamesTheFirstGapOverlapOrShortfall) {
+  EXPECT_EQ(tilingError({"R", 10, {{1, 3}, {4, 7}}}), QString());
+  EXPECT_EQ(tilingError({"R", 10, {{1, 3}, {5, 6}}}), QStringLiteral("R: campo em 5 deveria começar em 4"));
+  EXPECT_EQ(tilingError({"R", 10, {{1, 3}, {3, 8}}}), QStringLiteral("R: campo em 3 deveria começar em 4"));
+  EXPECT_EQ(tilingError({"R", 10, {{1, 3}, {4, 6}}}),
+            QStringLiteral("R: os campos somam 9 posições, o registro tem 10"));
+}
+
+struct Empty {};
+
+QString field(const FieldValue& value, int width, Kind kind, std::vector<Transform> transforms = {}) {
+  return fieldText(value, transforms, width, kind);
+}
+
+TEST(RecordFields, PadsByKindAndNeverCuts) {
+  EXPECT_EQ(field(QStringLiteral("12"), 5, N), QStringLiteral("00012"));
+  EXPECT_EQ(field(QStringLiteral("AB"), 5, A), QStringLiteral("AB   "));
+  EXPECT_EQ(field(QString(), 3, N), QStringLiteral("000"));
+  EXPECT_EQ(field(QString(), 3, A), QStringLiteral("   "));
+  // A value longer than its field stays whole: the record grows and the file check rejects it.
+  EXPECT_EQ(field(QStringLiteral("123456"), 4, N), QStringLiteral("123456"));
+  EXPECT_EQ(field(qint64(42), 6, N), QStringLiteral("000042"));
+}
+
+TEST(RecordFields, AppliesTransformsInTheirOrder) {
+  // "cut to 10, upper, normalised" keeps the accent's case; "normalised, cut, upper" does not.
+  const QString name = QStringLiteral("Ação São João Ltda");
+  EXPECT_EQ(field(name, 12, A, {cut(10), upper(), normalised()}), QStringLiteral("AcaO SaO J  "));
+  EXPECT_EQ(field(name, 12, A, {normalised(), cut(10), upper()}), QStringLiteral("ACAO SAO J  "));
+  EXPECT_EQ(field(QStringLiteral("11.222.333/0001-81"), 15, N, {digits(), cut(14)}),
+            QStringLiteral("011222333000181"));
+  EXPECT_EQ(field(QStringLiteral(" 67"), 1, A, {trim(), second()}), QStringLiteral("7"));
+  EXPECT_EQ(field(QStringLiteral("6"), 1, A, {second()}), QStringLiteral(" "));
+  EXPECT_EQ(field(QStringLiteral("13024-050"), 3, A, {zeros8(), chars(6, 8)}), QStringLiteral("050"));
+  EXPECT_EQ(field(QStringLiteral("1234567890123"), 15, N, {zeros15()}), QStringLiteral("001234567890123"));
+}
+
+TEST(RecordFields, WritesAmountsInCentsAndDatesInTheirFormat) {
+  EXPECT_EQ(field(text::Decimal::fromDouble(1520.75), 15, N, {cents(15)}), QStringLiteral("000000000152075"));
+  // Half a cent rounds away from zero.
+  EXPECT_EQ(field(*text::Decimal::parse(u"0.005"), 5, N, {cents(5)}), QStringLiteral("00001"));
+  EXPECT_EQ(field(*text::Decimal::parse(u"-2.5"), 5, N, {cents(5)}), QStringLiteral("-00250"));
+  EXPECT_EQ(field(QDate(2026, 12, 21), 8, N, {date("DDMMYYYY")}), QStringLiteral("21122026"));
+  EXPECT_EQ(field(QDate(2026, 12, 21), 8, N, {date("YYYYMMDD")}), QStringLiteral("20261221"));
+  EXPECT_EQ(field(QStringLiteral("2026-01-05 10:00:00"), 6, N, {date("DDMMYY")}), QStringLiteral("050126"));
+  // A missing date is written as zeros.
+  EXPECT_EQ(field(QDate(), 8, N, {date("DDMMYYYY")}), QStringLiteral("00000000"));
+}
+
+TEST(RecordFields, BuildsARecordFromItsTable) {
+  const Record<Empty> record{"Teste",
+                             12,
+                             {
+                                 {1, 3, N, fixed(QStringLiteral("7"))},
+                                 {4, 1, A, fixed(QStringLiteral("X"))},
+                                 {5, 8, A, blanks()},
+                             }};
+  EXPECT_EQ(record.build(Empty{}), QStringLiteral("007X        "));
+  EXPECT_EQ(tilingError(record.shape()), QString());
+}
+
+}  // namespace
+}  // namespace banking::remessa
