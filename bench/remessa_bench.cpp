@@ -120,9 +120,7 @@ long peakRssKb() {
 void BM_RemessaCnab240(benchmark::State& state) {
   const qint64 n = state.range(0);
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
-  QTemporaryDir dbDir;
-  const QString location =
-      qEnvironmentVariableIsSet("BENCH_DISK") ? dbDir.path() : QStringLiteral("memory:bench-") + id;
+  const QString location = QStringLiteral("memory:bench-") + id;
   QTemporaryDir folder;
   ui::ScriptedUi ui;
   {

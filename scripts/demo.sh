@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
-# Fresh machine: install, build, create the embedded demo database and load the module through the CLI host.
+# Fresh machine: install, build, create the embedded demo database, load the module through the CLI host,
+# then the whole road of a payment batch: send it, let the bank answer, read the answer back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export BANKING_DB="${BANKING_DB:-$PWD/banking-data}"
-build/bin/banking init-db --demo --force
-build/bin/banking info
+banking="${BANKING_BIN:-build/bin}/banking"
+
+$banking init-db --demo --force
+export BANKING_USER=ANA
+$banking info
+
+# The demo user's password is demo data (host/db/demo/users.csv), given here as the send job's answer.
+BANKING_PASSWORD="$(awk -F, '$1 == "ANA" { print $2 }' host/db/demo/users.csv)"
+export BANKING_PASSWORD
+echo; echo "== Approved batches"; $banking batches
+echo; echo "== Sending batch 1"
+stamp="$(date +%H%M%S)"
+sent="$($banking send 1 --file-name "$BANKING_DB/remessa/DEMO$stamp.REM" 2>&1 | tee /dev/stderr |
+        sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ -n "$sent" ] || { echo "the batch was not sent" >&2; exit 1; }
+echo; echo "== The bank answers $sent"
+answer="$BANKING_DB/retorno/RET$stamp.RET"
+$banking answer "$sent" --out "$answer" --occurrence 00
+echo; echo "== Reading the return file"
+$banking return "$answer" --bank 756

@@ -31,5 +31,6 @@ int runReturn(const QStringList& arguments);
 int runBatches(const QStringList& arguments);
 int runSend(const QStringList& arguments);
 int runCancel(const QStringList& arguments);
+int runAnswer(const QStringList& arguments);
 
 }  // namespace banking::cli

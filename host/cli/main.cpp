@@ -36,6 +36,10 @@ const Command kCommands[] = {
     {"send", "send BATCH [--user U] [--file-name PATH]   send a batch to its bank (BANKING_PASSWORD)",
      banking::cli::runSend},
     {"cancel", "cancel BATCH [--user U]   cancel the sending of a batch", banking::cli::runCancel},
+    {"answer",
+     "answer REMESSA --out FILE [--occurrence CODES] [--date DDMMYYYY]   play the bank: answer a CNAB240 "
+     "remessa",
+     banking::cli::runAnswer},
 };
 
 // The offscreen platform wants a private runtime folder; give it one instead of a warning on every run.

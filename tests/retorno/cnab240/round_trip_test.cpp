@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "frame/library.h"
+#include "host/common/bank_answer.h"
 #include "platform/db/sql_functions.h"
 #include "platform/text/cp1252_file.h"
 #include "remessa/remessa_api.h"
@@ -10,40 +11,6 @@
 
 namespace banking::testing {
 namespace {
-
-// What the bank answers for one payment: its occurrence codes and the date of payment (or of scheduling).
-struct Answer {
-  QString occurrences;
-  QString paymentDate;  // DDMMYYYY
-};
-
-// Turns a CNAB240 remessa into the bank's return: the file header says "return" (143), and every payment
-// segment (A, J, O, N; not J-52) gets the bank's occurrence codes (231-240) and its date of payment at the
-// segment's place; a Segment A also gets the amount actually paid (163-177), which is the amount sent
-// (120-134). The answers are keyed by the own reference the remessa wrote.
-QStringList answerRemessa(QStringList lines, const QMap<QString, Answer>& answers) {
-  struct Place {
-    QChar segment;
-    int reference;
-    int paymentDate;
-  };
-  const Place places[] = {{u'A', 74, 155}, {u'J', 183, 145}, {u'O', 123, 100}, {u'N', 18, 88}};
-  for (QString& line : lines) {
-    if (line.size() != 240) continue;
-    if (line[7] == u'0') line.replace(142, 1, u'2');
-    if (line[7] != u'3' || (line[13] == u'J' && line[14] == u' ' && line.mid(17, 2) == u"52")) continue;
-    for (const Place& p : places) {
-      if (line[13] != p.segment) continue;
-      const QString reference = line.mid(p.reference - 1, 20).trimmed();
-      EXPECT_TRUE(answers.contains(reference)) << "no answer for " << reference.toStdString();
-      const Answer answer = answers.value(reference);
-      line.replace(230, 10, answer.occurrences.leftJustified(10));
-      line.replace(p.paymentDate - 1, 8, answer.paymentDate);
-      if (p.segment == u'A') line.replace(162, 15, line.mid(119, 15));
-    }
-  }
-  return lines;
-}
 
 // The demo database, batch 1 sent through the CNAB240 generator of the Sicoob account (bank 756), both clocks
 // on Wednesday 16/12/2026 (the batch pays on Monday 21/12/2026).
@@ -73,7 +40,7 @@ TEST_F(Cnab240RoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdi
   for (QString line; reader.readLine(line);) remessa << line;
   reader.close();
 
-  const QMap<QString, Answer> answers{
+  const QMap<QString, host::BankAnswer> answers{
       {QStringLiteral("D101"), {QStringLiteral("00"), QStringLiteral("21122026")}},
       {QStringLiteral("D102"), {QStringLiteral("BD"), QStringLiteral("21122026")}},
       {QStringLiteral("D103"), {QStringLiteral("AGAN"), QStringLiteral("21122026")}},
@@ -89,7 +56,10 @@ TEST_F(Cnab240RoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdi
       {QStringLiteral("T501"), {QStringLiteral("00"), QStringLiteral("21122026")}},
   };
   const QString path = dir.filePath(QStringLiteral("retorno.ret"));
-  writeReturnFile(path, answerRemessa(remessa, answers));
+  writeReturnFile(path, host::answerCnab240Remessa(remessa, [&answers](const QString& reference) {
+                    EXPECT_TRUE(answers.contains(reference)) << "no answer for " << reference.toStdString();
+                    return std::optional<host::BankAnswer>(answers.value(reference));
+                  }));
 
   host::TF_Processar_Retorno screen(db, ui, resolveModuleExport);
   screen.codigoBanco = 756;

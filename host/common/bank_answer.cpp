@@ -1,0 +1,29 @@
+#include "host/common/bank_answer.h"
+
+namespace banking::host {
+
+QStringList answerCnab240Remessa(
+    QStringList lines, const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor) {
+  struct Place {
+    QChar segment;
+    int reference;
+    int paymentDate;
+  };
+  const Place places[] = {{u'A', 74, 155}, {u'J', 183, 145}, {u'O', 123, 100}, {u'N', 18, 88}};
+  for (QString& line : lines) {
+    if (line.size() != 240) continue;
+    if (line[7] == u'0') line.replace(142, 1, u'2');
+    if (line[7] != u'3' || (line[13] == u'J' && line[14] == u' ' && line.mid(17, 2) == u"52")) continue;
+    for (const Place& p : places) {
+      if (line[13] != p.segment) continue;
+      const std::optional<BankAnswer> answer = answerFor(line.mid(p.reference - 1, 20).trimmed());
+      if (!answer) continue;
+      line.replace(230, 10, answer->occurrences.leftJustified(10, u' ', true));
+      line.replace(p.paymentDate - 1, 8, answer->paymentDate.leftJustified(8, u'0', true));
+      if (p.segment == u'A') line.replace(162, 15, line.mid(119, 15));
+    }
+  }
+  return lines;
+}
+
+}  // namespace banking::host

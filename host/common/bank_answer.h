@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace banking::host {
+
+// What the bank answers for one payment: its occurrence codes and the date of payment (or of scheduling).
+struct BankAnswer {
+  QString occurrences;
+  QString paymentDate;  // DDMMYYYY
+};
+
+// The bank's side of the demo: turns the lines of a CNAB240 remessa into the bank's return. The file header
+// says "return" (position 143), and every payment segment (A, J, O, N; not J-52) gets the bank's occurrence
+// codes (231-240) and its date of payment at the segment's place; a Segment A also gets the amount actually
+// paid (163-177), which is the amount sent (120-134). `answerFor` receives the own reference the remessa
+// wrote; a payment it gives no answer for is left as sent.
+QStringList answerCnab240Remessa(
+    QStringList lines, const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor);
+
+}  // namespace banking::host
