@@ -5,8 +5,8 @@
 
 #include <QSqlDatabase>
 
-#include "frame/host_row_set.h"
 #include "frame/host_return_screen.h"
+#include "frame/host_row_set.h"
 #include "frame/remessa_exports.h"
 
 namespace banking::ui {
