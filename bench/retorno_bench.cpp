@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -186,13 +185,3 @@ BENCHMARK(BM_ReadCnab240Return_Unmatched)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_ReadCnab240Return_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
