@@ -51,6 +51,10 @@ TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(frame::TDataMod
 void TF_Enviar_Pagamento_Banco_Senha::FormShow() {
   edit1_.clear();
   ModalResult.reset();
+  Limpar_Log_Remessa();
+}
+
+void TF_Enviar_Pagamento_Banco_Senha::Limpar_Log_Remessa() {
   db::Query(dm_.Database1, {QStringLiteral("DELETE FROM ZELQA_FIN.LOG_REMESSA_PAGFOR")}).execute();
 }
 

@@ -49,6 +49,9 @@ class TF_Enviar_Pagamento_Banco_Senha : public ui::ModalForm {
   // "&Cancela".
   void B_CancelaClick() { ModalResult = ui::Answer::Cancel; }
 
+  // Empties the remessa log: it holds the lines of the run under way only, so every run starts with it
+  // empty (a second try in the same dialog must not see the lines of the first).
+  void Limpar_Log_Remessa();
   // Appends one line to the remessa log and commits it.
   void Gravar_Log_Remessa(const QString& mensagem, qint64 codigoFornecedor, qint64 sequencialTituloPagar);
   // Checks the remessa file just closed; sets the problem flag on any failure.

@@ -15,6 +15,17 @@ quint64 nextGeneration() {
   return ++generation;
 }
 
+// An empty text is no value, as it is for the host's database: null.
+QVariant nullWhenEmpty(QVariant v) {
+  if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) return QVariant();
+  return v;
+}
+
+// A text of blanks in a number column is no number either.
+bool blankText(const QVariant& v) {
+  return v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty();
+}
+
 }  // namespace
 
 PaymentRow::PaymentRow(db::Query& query) : query_(query) {}
@@ -37,11 +48,11 @@ QVariant PaymentRow::value(const Column& column) const {
     column.index_ = indexOf(column.name_);
     column.generation_ = generation_;
   }
-  return query_.value(column.index_);
+  return nullWhenEmpty(query_.value(column.index_));
 }
 
 QVariant PaymentRow::value(const QString& column) const {
-  return query_.value(indexOf(column));
+  return nullWhenEmpty(query_.value(indexOf(column)));
 }
 
 QString PaymentRow::variantText(const QVariant& v) {
@@ -76,7 +87,8 @@ QString PaymentRow::text(const Column& column) const {
 }
 
 text::Decimal PaymentRow::decimal(const Column& column) const {
-  return text::Decimal::fromVariant(value(column));
+  const QVariant v = value(column);
+  return blankText(v) ? text::Decimal() : text::Decimal::fromVariant(v);
 }
 
 QDate PaymentRow::date(const Column& column) const {
@@ -85,7 +97,7 @@ QDate PaymentRow::date(const Column& column) const {
 
 qint64 PaymentRow::integer(const Column& column) const {
   const QVariant v = value(column);
-  if (v.isNull()) return 0;
+  if (v.isNull() || blankText(v)) return 0;
   return text::Decimal::fromVariant(v).roundedInteger(text::Rounding::TowardZero);
 }
 

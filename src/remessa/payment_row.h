@@ -28,7 +28,9 @@ class Column {
 };
 
 // The current row of an open query (the screen's Q_Arquivo), read by column. Conversions are done once
-// here: amounts become exact decimals, stored dates become dates, null texts become empty.
+// here: amounts become exact decimals, stored dates become dates, null texts become empty. An empty text is
+// null, as it is for the host's database, so a date or number column holding one reads as having no value:
+// an invalid date, 0 (a text of blanks in a number column reads as 0 too).
 class PaymentRow {
  public:
   explicit PaymentRow(db::Query& query);

@@ -175,8 +175,10 @@ void Run::executar() {
   confirmar();
 }
 
-// The batch's payment rows; the problem flag starts at 0.
+// The batch's payment rows; the problem flag starts at 0 and the remessa log empty, so that the log gate
+// judges this run's lines only.
 void Run::abrirLinhas() {
+  senha.Limpar_Log_Remessa();
   tela.Q_Arquivo.close();
   abrirPagamentos();
   estado().problema = 0;

@@ -4,10 +4,10 @@ namespace banking::remessa::sql {
 
 namespace {
 
-// The digits of a CNPJ/CPF: all but the last two right-padded with "0" to 13, then the last two (a CPF's nine
-// base digits, four zeros and its two check digits).
+// The digits of a CNPJ/CPF (and the letters of an alphanumeric CNPJ): all but the last two right-padded with
+// "0" to 13, then the last two (a CPF's nine base digits, four zeros and its two check digits).
 QString documentoPreenchido(const QString& column) {
-  const QString digits = QStringLiteral("so_numero(%1)").arg(column);
+  const QString digits = QStringLiteral("so_documento(%1)").arg(column);
   return QStringLiteral(
              "COALESCE(rpad(SUBSTR(%1, 1, LENGTH(%1) - 2), 13, '0'), '') || "
              "COALESCE(SUBSTR(%1, LENGTH(%1) - 1, 2), '')")
@@ -204,7 +204,7 @@ QStringList arquivo() {
       QStringLiteral("       M.TIPO_CHAVE, M.CHAVE_PIX, M.PIX_QRCODE,"),
       QStringLiteral("       CAST(CASE WHEN M.MODALIDADE_PAGAMENTO IN ('45', '47') THEN 1 ELSE 0 END AS "
                      "INTEGER) REMESSA_PIX,"),
-      QStringLiteral("       COALESCE(lpad(so_numero(M.CNPJ_FAVORECIDO), 14, '0'), '') || "
+      QStringLiteral("       COALESCE(lpad(so_documento(M.CNPJ_FAVORECIDO), 14, '0'), '') || "
                      "COALESCE(BF.CODIGO_ISPB, '') ||"),
       QStringLiteral("       COALESCE(M.TIPO_CONTA, '') INFORMACAO_PIX,"),
       QStringLiteral("       M.COMP_TIPO_SERVICO,"),

@@ -1,5 +1,6 @@
 #include "remessa/record.h"
 
+#include "platform/text/cpf_cnpj.h"
 #include "platform/text/normalise.h"
 #include "platform/text/padding.h"
 #include "remessa/payment_row.h"
@@ -94,6 +95,9 @@ QString transformed(const FieldValue& value, const std::vector<Transform>& trans
       case Transform::Op::Zeros15:
         current() = text::NumeroZeros15(current());
         break;
+      case Transform::Op::Document:
+        current() = text::DocumentoBancario(current());
+        break;
     }
   }
   return current();
@@ -114,6 +118,21 @@ void appendField(QString& record, const FieldValue& value, const std::vector<Tra
     if (const auto* s = std::get_if<QString>(&value)) return appendPadded(record, *s, width, kind);
   }
   appendPadded(record, transformed(value, transforms), width, kind);
+}
+
+bool writesAmount(const std::vector<Transform>& transforms) {
+  for (const Transform& t : transforms)
+    if (t.op == Transform::Op::Cents) return true;
+  return false;
+}
+
+text::Decimal writtenAmount(const FieldValue& value, const std::vector<Transform>& transforms) {
+  std::vector<Transform> before;
+  for (const Transform& t : transforms) {
+    if (t.op == Transform::Op::Cents) break;
+    before.push_back(t);
+  }
+  return before.empty() ? asDecimal(value) : text::Decimal::fromVariant(transformed(value, before));
 }
 
 QString fieldText(const FieldValue& value, const std::vector<Transform>& transforms, int width, Kind kind) {

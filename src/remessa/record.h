@@ -38,6 +38,8 @@ struct Transform {
     Zeros15,    // NumeroZeros15
     Cents,      // an amount x 100, rounded half away from zero, written with at least a digits
     Date,       // a date in `format` (DDMMYYYY, YYYYMMDD, DDMMYY); a missing date gives zeros
+    Document,   // a CPF or CNPJ as a bank field holds it (DocumentoBancario): its digits, and the letters
+                // of an alphanumeric CNPJ, upper-cased
   };
   Op op;
   int a = 0;
@@ -81,6 +83,9 @@ inline Transform cents(int digits) {
 inline Transform date(const char* format) {
   return {Transform::Op::Date, 0, 0, QString::fromLatin1(format)};
 }
+inline Transform document() {
+  return {Transform::Op::Document};
+}
 
 enum class Kind { N, A };
 inline constexpr Kind N = Kind::N;
@@ -91,6 +96,11 @@ QString fieldText(const FieldValue& value, const std::vector<Transform>& transfo
 // The same, appended to a record being built.
 void appendField(QString& record, const FieldValue& value, const std::vector<Transform>& transforms,
                  int width, Kind kind);
+
+// Whether a field writes an amount (its transforms hold a Cents).
+bool writesAmount(const std::vector<Transform>& transforms);
+// The amount such a field writes: its value after the transforms before the Cents, as an amount.
+text::Decimal writtenAmount(const FieldValue& value, const std::vector<Transform>& transforms);
 
 // The value's text as a field sees it before any transform: amounts as "1234.50", dates as YYYYMMDD, whole
 // numbers as digits.
@@ -153,6 +163,15 @@ class Record {
     line.reserve(width_);
     for (const Field<Ctx>& f : fields_) appendField(line, f.source(ctx), f.transforms, f.width, f.kind);
     return line;
+  }
+
+  // The amounts the record writes for a context (the fields that write an amount, in position order): what
+  // the checks look at to refuse a negative amount before any file exists.
+  std::vector<text::Decimal> amounts(const Ctx& ctx) const {
+    std::vector<text::Decimal> out;
+    for (const Field<Ctx>& f : fields_)
+      if (writesAmount(f.transforms)) out.push_back(writtenAmount(f.source(ctx), f.transforms));
+    return out;
   }
 
   const QString& name() const { return name_; }

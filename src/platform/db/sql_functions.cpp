@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/error.h"
+#include "platform/text/cpf_cnpj.h"
 
 namespace banking::db {
 
@@ -74,6 +75,24 @@ std::optional<StoredDateTime> parseStoredDate(sqlite3_value* value) {
   return dt;
 }
 
+// Null, or a text that is empty or only blanks: no value, as an empty text is null for the host's database.
+// A date column holding one reads as null in every function that reads dates.
+bool isNullOrBlank(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+      return true;
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      const int size = sqlite3_value_bytes(value);
+      for (int i = 0; i < size; ++i)
+        if (text[i] != ' ' && text[i] != '\t') return false;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
   resultText(ctx, serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
@@ -124,7 +143,7 @@ std::string oracleToChar(const StoredDateTime& dt, const char* format, int size)
 }
 
 void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  if (isNullOrBlank(argv[0])) return sqlite3_result_null(ctx);
   if (argc < 2) return resultText(ctx, argText(argv[0]));
   const std::optional<StoredDateTime> dt = parseStoredDate(argv[0]);
   if (!dt) return sqlite3_result_error(ctx, "to_char: value is not a date", -1);
@@ -136,8 +155,7 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // Whole days from the first date to the second (negative when the second is earlier); null when either is
 // null or not a date.
 void fnDiasEntre(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-    return sqlite3_result_null(ctx);
+  if (isNullOrBlank(argv[0]) || isNullOrBlank(argv[1])) return sqlite3_result_null(ctx);
   const std::optional<StoredDateTime> from = parseStoredDate(argv[0]);
   const std::optional<StoredDateTime> to = parseStoredDate(argv[1]);
   if (!from || !to) return sqlite3_result_null(ctx);
@@ -176,6 +194,12 @@ void fnSoNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
   for (int i = 0; i < size; ++i)
     if (text[i] >= '0' && text[i] <= '9') digits += text[i];
   sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
+}
+
+// A CPF or CNPJ as a bank field holds it: the digits, and the letters of an alphanumeric CNPJ.
+void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  resultText(ctx, text::DocumentoBancario(argText(argv[0])));
 }
 
 void fnGetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -280,6 +304,7 @@ void registerSqlFunctions(QSqlDatabase& db) {
   add(h, "rpad", 2, fnRpad, nullptr, pure);
   add(h, "rpad", 3, fnRpad, nullptr, pure);
   add(h, "so_numero", 1, fnSoNumero, nullptr, pure);
+  add(h, "so_documento", 1, fnSoDocumento, nullptr, pure);
   add(h, "dias_entre", 2, fnDiasEntre, nullptr, pure);
   add(h, "set_nls_parameters", 0, fnNoop);
   add(h, "mensagem_erro", 1, fnMensagemErro);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/error.h"
+#include "platform/text/cpf_cnpj.h"
 
 namespace banking::text {
 
@@ -20,6 +21,7 @@ bool isAsciiDigit(QChar c) {
 // 10^15 a double holds every integer exactly; above, only the first 15 significant digits are written
 // and the remaining positions get zeros.
 QString digitsAsNumber(const QString& text, int minWidth) {
+  if (CnpjAlfanumerico(text)) return RetZero(DocumentoBancario(text), minWidth);
   const QString digits = ApenasNumeros(text);
   if (digits.isEmpty()) return QString(minWidth, u'0');
 

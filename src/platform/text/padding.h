@@ -27,6 +27,8 @@ QString ApenasNumeros(const QString& text);
 // text has no digit). The digits are read into a double, so a number of more than 15 significant digits
 // keeps its first 15 (rounded) followed by zeros: "12345678901234567" gives "12345678901234600". Throws
 // banking::Error when the digits do not fit a double at all (over 308 significant digits).
+// An alphanumeric CNPJ ("12.ABC.345/01DE-35", see CnpjAlfanumerico) is a number with letters: it keeps
+// them, upper-cased and zero-filled on the left ("012ABC34501DE35"), instead of becoming another number.
 QString NumeroZeros15(const QString& text);
 
 // The same with at least 8 digits ("00000000" when the text has no digit).

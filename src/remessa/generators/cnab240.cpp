@@ -10,6 +10,7 @@
 #include "platform/text/padding.h"
 #include "remessa/boleto.h"
 #include "remessa/charges.h"
+#include "remessa/checks.h"
 #include "remessa/lotes.h"
 #include "remessa/messages.h"
 #include "remessa/password_dialog.h"
@@ -55,11 +56,10 @@ const Column kPagamentoFgts("PAGAMENTO_FGTS");
 const Column kValorDocumento("VALOR_DOCUMENTO");
 const Column kVencimentoOriginal("DATA_VENCIMENTO_ORIGINAL");
 const Column kTipoContaTitulo("TIPO_CONTA_TITULO_PAGAR");
-const Column kAbatimento("ABATIMENTO");
 const Column kValorMora("VALOR_MORA");
-const Column kMulta("MULTA");
 const Column kOutrasEntidades("VALOR_OUTRAS_ENTIDADES");
 const Column kReceitaBruta("VALOR_RECEITA_BRUTA_ACUMULADA");
+const Column kCodigoBarraBoleto("CODIGO_BARRA_BOLETO");
 
 // Sources of the fields.
 auto param(const char* name) {
@@ -123,7 +123,7 @@ const Record<Ctx>& headerArquivo() {
           {8, 1, N, fixed("0")},
           {9, 9, A, blanks()},
           {18, 1, N, tipoInscricao},
-          {19, 14, N, param("CNPJ_EMPRESA"), {digits(), cut(14)}},
+          {19, 14, N, param("CNPJ_EMPRESA"), {document(), cut(14)}},
           {33, 20, A, param("CODIGO_CONVENIO_PAGAMENTO")},
           {53, 5, N, param("CODIGO_AGENCIA"), {cut(5)}},
           {58, 1, A, param("DIGITO_AGENCIA"), {cut(1)}},
@@ -167,7 +167,7 @@ const Record<Ctx>& headerLote() {
           {14, 3, N, [](const Ctx& c) -> FieldValue { return c.versao; }},
           {17, 1, A, blanks()},
           {18, 1, N, tipoInscricao},
-          {19, 14, N, param("CNPJ_EMPRESA"), {digits(), cut(14)}},
+          {19, 14, N, param("CNPJ_EMPRESA"), {document(), cut(14)}},
           {33, 20, A,
            [](const Ctx& c) -> FieldValue {
              return text::RetZero(c.run->parametroTexto(QStringLiteral("CODIGO_CONVENIO_PAGAMENTO")).left(9),
@@ -255,7 +255,7 @@ const Record<Ctx>& segmentoB() {
           {14, 1, A, fixed("B")},
           {15, 3, A, blanks()},
           {18, 1, N, pessoa("TIPO_PESSOA_FAVORECIDO")},
-          {19, 14, N, row("CNPJ_FAVORECIDO"), {digits(), cut(14)}},
+          {19, 14, N, row("CNPJ_FAVORECIDO"), {document(), cut(14)}},
           {33, 30, A, row("ENDERECO_FORNECEDOR"), {normalised(), cut(30), upper()}},
           {63, 5, A, blanks()},
           {68, 15, A, blanks()},
@@ -278,11 +278,18 @@ const Record<Ctx>& segmentoB() {
   return r;
 }
 
-FieldValue codigoBarrasSegmentoJ(const Ctx& c) {
+// The boleto's barcode as Segment J writes it (018-061): composed, normalised, upper.
+QString codigoBarrasSegmentoJ(const Ctx& c) {
   const PaymentRow& row = *c.row;
-  return codigoBarras({row.text(kBancoFornecedor), row.text(kDigitoCodigoBarra), row.text(kFatorVencimento),
-                       row.decimal(kValorDocumento).cents(), c.cargas.valorPagamento.cents(),
-                       row.date(kVencimentoOriginal), row.text(kCampoLivre)});
+  return text::UpperAZ(text::RemoveAcentos(
+      codigoBarras({row.text(kBancoFornecedor), row.text(kDigitoCodigoBarra), row.text(kFatorVencimento),
+                    row.decimal(kValorDocumento).cents(), c.cargas.valorPagamento.cents(),
+                    row.date(kVencimentoOriginal), row.text(kCampoLivre)})));
+}
+
+// The bill's barcode as Segment O writes it (018-061): cut to 44, normalised, upper.
+QString codigoBarrasSegmentoO(const Ctx& c) {
+  return text::UpperAZ(text::RemoveAcentos(c.row->text(kCodigoBarraBoleto).left(44)));
 }
 
 const Record<Ctx>& segmentoJ() {
@@ -297,7 +304,7 @@ const Record<Ctx>& segmentoJ() {
           {14, 1, A, fixed("J")},
           {15, 1, N, fixed("0")},
           {16, 2, N, fixed("00")},
-          {18, 44, N, codigoBarrasSegmentoJ, {normalised(), upper()}},
+          {18, 44, N, codigoBarrasSegmentoJ},
           {62, 30, A, row("RAZAO_SOCIAL_FAVORECIDO"), {cut(30), upper(), normalised()}},
           {92, 8, N, rowDate("DATA_VENCIMENTO_ORIGINAL"), {date("DDMMYYYY")}},
           {100, 15, N, [](const Ctx& c) -> FieldValue { return c.cargas.valorDocumento; }, {cents(15)}},
@@ -329,13 +336,13 @@ const Record<Ctx>& segmentoJ52() {
           {16, 2, N, fixed("00")},
           {18, 2, N, fixed("52")},
           {20, 1, N, pessoa("TIPO_PESSOA_PAGADOR")},
-          {21, 15, N, row("CNPJ_CPF_PAGADOR"), {digits(), cut(15)}},
+          {21, 15, N, row("CNPJ_CPF_PAGADOR"), {document(), cut(15)}},
           {36, 40, A, row("RAZAO_SOCIAL_PAGADOR"), {normalised(), cut(40), upper()}},
           {76, 1, N, pessoa("TIPO_PESSOA_FAVORECIDO")},
-          {77, 15, N, row("CNPJ_FAVORECIDO"), {digits(), cut(15)}},
+          {77, 15, N, row("CNPJ_FAVORECIDO"), {document(), cut(15)}},
           {92, 40, A, row("RAZAO_SOCIAL_FAVORECIDO"), {normalised(), cut(40), upper()}},
           {132, 1, N, pessoa("TIPO_PESSOA_SACADOR")},
-          {133, 15, N, row("CNPJ_CPF_SACADOR"), {digits(), cut(15)}},
+          {133, 15, N, row("CNPJ_CPF_SACADOR"), {document(), cut(15)}},
           {148, 40, A, row("RAZAO_SOCIAL_SACADOR"), {normalised(), cut(40), upper()}},
           {188, 53, A, blanks()},
       }};
@@ -376,7 +383,7 @@ Fields contribuinte(const char* tributo) {
   return {
       {111, 6, A, row("CODIGO_RECEITA_TRIBUTO"), {cut(6)}},
       {117, 2, N, row("TIPO_CONTRIBUINTE"), {cut(2)}},
-      {119, 14, N, row("ID_CONTRIBUINTE"), {digits(), cut(14)}},
+      {119, 14, N, row("ID_CONTRIBUINTE"), {document(), cut(14)}},
       {133, 2, A, fixed(QString::fromLatin1(tributo))},
   };
 }
@@ -462,7 +469,7 @@ const Record<Ctx>& segmentoO() {
           {14, 1, A, fixed("O")},
           {15, 1, N, fixed("0")},
           {16, 2, N, fixed("00")},
-          {18, 44, A, row("CODIGO_BARRA_BOLETO"), {cut(44), normalised(), upper()}},
+          {18, 44, A, codigoBarrasSegmentoO},
           {62, 30, A, row("RAZAO_SOCIAL_FAVORECIDO"), {cut(30), upper(), normalised()}},
           {92, 8, N, rowDate("DATA_VENCIMENTO_BOLETO"), {date("DDMMYYYY")}},
           {100, 8, N, rowDate("DATA_PAGAMENTO_BOLETO"), {date("DDMMYYYY")}},
@@ -562,6 +569,19 @@ bool temRegistro(const QString& modalidade) {
   return segmentos(modalidade, false).primeiro != nullptr;
 }
 
+// The amounts that the records of a payment write (its segments; the lote trailer adds up the payment
+// values, which the segments write as well).
+std::vector<text::Decimal> valoresEscritos(const Ctx& c, const QString& modalidade, bool fgts) {
+  std::vector<text::Decimal> valores;
+  const Segmentos s = segmentos(modalidade, fgts);
+  for (const Record<Ctx>* registro : {s.primeiro, s.segundo}) {
+    if (!registro) continue;
+    const std::vector<text::Decimal> escritos = registro->amounts(c);
+    valores.insert(valores.end(), escritos.begin(), escritos.end());
+  }
+  return valores;
+}
+
 // ---- The generator ---------------------------------------------------------------------------------------
 
 class Cnab240 : public Layout {
@@ -590,14 +610,28 @@ class Cnab240 : public Layout {
         (r.blank(kAgenciaFornecedor) || r.blank(kDigitoAgenciaFornecedor) || r.blank(kContaCorrente) ||
          r.blank(kDigitoContaCorrente)))
       run.registrar(mensagem::agenciaConta(), r);
+    // The barcode's own check digit is judged only once its parts are there (one message per fault).
+    bool partesCodigoBarras = !r.blank(kBancoFornecedor);
     if (modalidade == QLatin1String("31")) {
       const bool bradesco = r.text(kBancoFornecedor) == QLatin1String("237");
       if (bradesco && r.blank(kCarteira)) run.registrar(mensagem::carteira(), r);
       const QString chave = (bradesco ? r.text(kNossoNumero) : r.text(kCampoLivre)).trimmed();
-      if (chave.size() <= 4 || r.blank(kDigitoCodigoBarra) || r.blank(kCodigoIndice))
+      if (chave.size() <= 4 || r.blank(kDigitoCodigoBarra) || r.blank(kCodigoIndice)) {
         run.registrar(mensagem::codigoBarras(), r);
-      if (r.blank(kFatorVencimento)) run.registrar(mensagem::fatorVencimento(), r);
+        partesCodigoBarras = false;
+      }
+      if (r.blank(kFatorVencimento)) {
+        run.registrar(mensagem::fatorVencimento(), r);
+        partesCodigoBarras = false;
+      }
     }
+    Ctx c;
+    c.run = &run;
+    c.row = &r;
+    c.cargas = cargasAditivas(r, run.dataPagamento(), run.hoje());
+    if (in(modalidade, {"30", "31"}) && partesCodigoBarras)
+      verificacao::codigoBarras(run, r, text::RetZero(codigoBarrasSegmentoJ(c), 44));
+    if (modalidade == QLatin1String("11")) verificacao::codigoBarras(run, r, codigoBarrasSegmentoO(c));
     if (titulo && modalidade == QLatin1String("01") && in(r.text(kTipoDocumento), {"01", "03"}) &&
         !numeroTituloValido(r.text(kNumeroTitulo)))
       run.registrar(mensagem::numeroTitulo(), r);
@@ -607,8 +641,7 @@ class Cnab240 : public Layout {
     // The DARF Simples percentage needs a gross revenue to divide by.
     if (modalidade == QLatin1String("18") && r.decimal(kReceitaBruta) <= text::Decimal())
       run.registrar(mensagem::receitaBrutaZerada(), r);
-    if (algumValorNegativo(r, cargasAditivas(r, run.dataPagamento(), run.hoje())))
-      run.registrar(mensagem::valorNegativo(), r);
+    verificacao::valoresNegativos(run, r, valoresEscritos(c, modalidade, fgtsUltimaLinha_));
   }
 
   void escrever(Run& run) override {
@@ -683,14 +716,6 @@ class Cnab240 : public Layout {
     bool ok = false;
     n.trimmed().toLongLong(&ok);
     return ok;
-  }
-
-  static bool algumValorNegativo(const PaymentRow& r, const Cargas& c) {
-    const text::Decimal zero;
-    for (const Column* column :
-         {&kAbatimento, &kValorMora, &kMulta, &kOutrasEntidades, &kReceitaBruta, &kValorDocumento})
-      if (r.decimal(*column) < zero) return true;
-    return c.valorPagamento < zero || c.acrescimos < zero || c.descontos < zero || c.valorDocumento < zero;
   }
 
   // PAGAMENTO_FGTS of the payment row read last (the lote header's version looks at it).

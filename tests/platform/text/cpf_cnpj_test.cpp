@@ -62,5 +62,52 @@ TEST(CnpjValidoTest, ChecksBothDigits) {
   }
 }
 
+// Alphanumeric CNPJ (issued since July 2026): each of the 12 base characters counts as its ASCII code minus
+// 48 ("0".."9" are 0..9, "A" is 65 - 48 = 17, "B" 18, "C" 19, "D" 20, "E" 21, "Z" 42); the two check digits
+// are computed with the same weights as before.
+// The tax authority's sample 12.ABC.345/01DE-35, values 1 2 17 18 19 3 4 5 0 1 20 21:
+//   first:  1*5 + 2*4 + 17*3 + 18*2 + 19*9 + 3*8 + 4*7 + 5*6 + 0*5 + 1*4 + 20*3 + 21*2
+//           = 5 + 8 + 51 + 36 + 171 + 24 + 28 + 30 + 0 + 4 + 60 + 42 = 459 = 41*11 + 8 -> 11 - 8 = 3
+//   second: 1*6 + 2*5 + 17*4 + 18*3 + 19*2 + 3*9 + 4*8 + 5*7 + 0*6 + 1*5 + 20*4 + 21*3 + 3*2
+//           = 6 + 10 + 68 + 54 + 38 + 27 + 32 + 35 + 0 + 5 + 80 + 63 + 6 = 424 = 38*11 + 6 -> 11 - 6 = 5
+// AB.CDE.FGH/IJKL-?? with "A".."L" worth 17..28:
+//   first:  17*5 + 18*4 + 19*3 + 20*2 + 21*9 + 22*8 + 23*7 + 24*6 + 25*5 + 26*4 + 27*3 + 28*2
+//           = 85 + 72 + 57 + 40 + 189 + 176 + 161 + 144 + 125 + 104 + 81 + 56 = 1290 = 117*11 + 3 -> 8
+//   second: 17*6 + 18*5 + 19*4 + 20*3 + 21*2 + 22*9 + 23*8 + 24*7 + 25*6 + 26*5 + 27*4 + 28*3 + 8*2
+//           = 102 + 90 + 76 + 60 + 42 + 198 + 184 + 168 + 150 + 130 + 108 + 84 + 16 = 1408 = 128*11 + 0
+//           -> remainder < 2 -> 0
+TEST(CnpjValidoTest, AcceptsTheAlphanumericForm) {
+  for (const char* valid : {"12.ABC.345/01DE-35", "12ABC34501DE35", "12.abc.345/01de-35",
+                            " 12 ABC 345 01DE 35 ", "AB.CDE.FGH/IJKL-80"}) {
+    EXPECT_TRUE(CnpjValido(valid)) << valid;
+  }
+  for (const char* invalid : {
+           "12.ABC.345/01DE-36",  // second digit wrong
+           "12.ABC.345/01DE-45",  // first digit wrong
+           "12.ABD.345/01DE-35",  // a letter changed
+           "12.ABC.345/01DE-3F",  // the check digits are always digits
+           "12.ABC.345/01DÉ-35",  // an accented letter is no CNPJ character
+           "12.ABC.345/01D-35",   // 13 characters
+       }) {
+    EXPECT_FALSE(CnpjValido(invalid)) << invalid;
+  }
+  // A CPF is digits only.
+  EXPECT_FALSE(CpfValido("529.982.2A7-25"));
+}
+
+TEST(DocumentoBancarioTest, KeepsTheLettersOfAnAlphanumericCnpjOnly) {
+  EXPECT_TRUE(CnpjAlfanumerico("12.abc.345/01de-35"));
+  EXPECT_FALSE(CnpjAlfanumerico("11.222.333/0001-81"));  // no letter: a numeric CNPJ
+  EXPECT_FALSE(CnpjAlfanumerico("12.ABC.345/01DE-3X"));
+  EXPECT_FALSE(CnpjAlfanumerico("CPF: 529.982.247-25"));
+
+  EXPECT_EQ(DocumentoBancario("12.abc.345/01de-35"), "12ABC34501DE35");
+  EXPECT_EQ(DocumentoBancario("11.222.333/0001-81"), "11222333000181");
+  EXPECT_EQ(DocumentoBancario("529.982.247-25"), "52998224725");
+  // Text that is no alphanumeric CNPJ keeps only its digits, as before.
+  EXPECT_EQ(DocumentoBancario("CPF: 529.982.247-25"), "52998224725");
+  EXPECT_EQ(DocumentoBancario(""), "");
+}
+
 }  // namespace
 }  // namespace banking::text

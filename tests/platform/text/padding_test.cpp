@@ -55,6 +55,11 @@ TEST(PaddingTest, NumeroZerosWritesTheDigitsAsANumber) {
       {"1234567890123456", "1234567890123460", "1234567890123460"},
       {"12345678901234567", "12345678901234600", "12345678901234600"},
       {"99999999999999999", "100000000000000000", "100000000000000000"},
+      // A CNPJ: a numeric one is a number; an alphanumeric one keeps its letters, upper-cased, instead of
+      // becoming the number 123450135 of some other company.
+      {"11.222.333/0001-81", "011222333000181", "11222333000181"},
+      {"12.ABC.345/01DE-35", "012ABC34501DE35", "12ABC34501DE35"},
+      {"12.abc.345/01de-35", "012ABC34501DE35", "12ABC34501DE35"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

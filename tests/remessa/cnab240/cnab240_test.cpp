@@ -172,7 +172,7 @@ const QList<Expected> kDemoFields{
     {30, 14, 1, "J"},
     {30, 15, 1, "0"},
     {30, 16, 2, "00"},
-    {30, 18, 44, "34197165600003200501090012345678123456789012"},
+    {30, 18, 44, "34196165600003200501090012345678123456789012"},
     {30, 62, 30, "DISTRIBUIDORA IPe AMARELO LTDA"},
     {30, 92, 8, "10122026"},
     {30, 100, 15, "000000000320050"},
@@ -225,7 +225,7 @@ const QList<Expected> kDemoFields{
     {14, 9, 5, "00001"},
     {14, 14, 1, "O"},
     {14, 15, 3, "000"},
-    {14, 18, 44, "83660000018743300481000123456789012026112015"},
+    {14, 18, 44, "83620000018743300481000123456789012026112015"},
     {14, 62, 30, "COMPANHIA PAULISTA DE FORcA E "},
     {14, 92, 8, "21122026"},
     {14, 100, 8, "21122026"},
@@ -235,7 +235,7 @@ const QList<Expected> kDemoFields{
     {14, 163, 78, QString(78, u' ')},
     // Segments O and W of the FGTS payment (item 109).
     {10, 4, 4, "0003"},
-    {10, 18, 44, "85810000041200001791123450001112202611202612"},
+    {10, 18, 44, "85860000041200001791123450001112202611202612"},
     {10, 62, 30, "CAIXA ECONoMICA FEDERAL       "},
     {10, 143, 20, QString(20, u' ')},
     {11, 1, 3, "756"},
@@ -390,6 +390,40 @@ TEST_F(Cnab240Test, BatchWithoutPaymentsWritesOnlyTheFileTrailer) {
   const QStringList lines = send(11);
   ASSERT_EQ(lines.size(), 1);
   EXPECT_EQ(at(lines[0], 1, 35), QStringLiteral("75699999         000000000001000000"));
+}
+
+// Alphanumeric CNPJs (issued since July 2026) keep their letters in every field that holds a CNPJ:
+// upper-cased, without punctuation, zero-filled on the left to the field's width. Dropping the letters of
+// 12.ABC.345/01DE-35 would write 123450135, another company's number. A CPF stays digits.
+TEST_F(Cnab240Test, AlphanumericCnpjKeepsItsLettersInEveryDocumentField) {
+  exec(QStringLiteral("UPDATE zelqa_fis.EMPRESA SET CGC = '12.ABC.345/01DE-35' WHERE CODIGO_EMPRESA = 1"));
+  exec(
+      QStringLiteral("UPDATE zelqa_fin.TITULO_PAGAR_MODALIDADE SET CNPJ_FAVORECIDO = '12.abc.345/01de-35', "
+                     "TIPO_PESSOA_FAVORECIDO = 'J' WHERE ID_TITULO_PAGAR_MODALIDADE = 2002"));
+  exec(
+      QStringLiteral("UPDATE zelqa_fin.TITULO_PAGAR_MODALIDADE SET CNPJ_CPF_PAGADOR = '12.ABC.345/01DE-35', "
+                     "CNPJ_FAVORECIDO = 'AB.CDE.FGH/IJKL-80', CNPJ_CPF_SACADOR = '12ABC34501DE35' "
+                     "WHERE ID_TITULO_PAGAR_MODALIDADE = 2005"));
+  exec(
+      QStringLiteral("UPDATE zelqa_fin.TITULO_PAGAR_MODALIDADE SET ID_CONTRIBUINTE = '12.ABC.345/01DE-35' "
+                     "WHERE ID_TITULO_PAGAR_MODALIDADE = 2010"));
+  const QStringList lines = send(1);
+  ASSERT_EQ(lines.size(), 46);
+  const QList<Expected> fields{
+      {0, 19, 14, "12ABC34501DE35"},     // file header, company (14 positions, no fill needed)
+      {1, 19, 14, "12ABC34501DE35"},     // lote header, company
+      {7, 18, 1, "2"},                   // Segment B of the DOC: a company now
+      {7, 19, 14, "12ABC34501DE35"},     // its payee, upper-cased
+      {31, 21, 15, "012ABC34501DE35"},   // Segment J-52: payer, zero-filled to 15
+      {31, 77, 15, "0ABCDEFGHIJKL80"},   // payee
+      {31, 133, 15, "012ABC34501DE35"},  // drawer
+      {17, 119, 14, "12ABC34501DE35"},   // Segment N of the DARF: contributor
+      {43, 19, 14, "12ABC34501DE35"},    // Segment B of the transfer: the company itself
+  };
+  for (const Expected& e : fields) {
+    EXPECT_EQ(at(lines.value(e.line), e.start, e.width), e.value) << "line " << e.line << " at " << e.start;
+  }
+  for (const QString& line : lines) EXPECT_EQ(line.size(), 240);
 }
 
 TEST_F(Cnab240Test, PixBatchMarksTheFileHeader) {

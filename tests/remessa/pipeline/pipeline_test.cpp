@@ -131,8 +131,24 @@ TEST_F(PipelineTest, EachCheckLogsItsMessage) {
        {{"M.VALOR_RECEITA_BRUTA_ACUMULADA", 0}},
        {"O campo \"Receita Bruta Acumulada\" precisa ser maior que zero para calcular o percentual do DARF "
         "Simples!"}},
+      // Only amounts the records write can be negative in the file: a boleto's Segment J writes the
+      // document value (payment - surcharges + deductions), a DOC's Segments A and B do not, so a DOC whose
+      // surcharges exceed its payment goes to the bank; its rebate they do write.
       {2001, {{"M.VALOR", -10}}, {"O pagamento tem valor negativo e não pode ser enviado ao banco!"}},
       {2005, {{"T.MULTA", 4000}}, {"O pagamento tem valor negativo e não pode ser enviado ao banco!"}},
+      {2002, {{"T.MULTA", 4000}, {"T.DESPESAS", 900}}, {}},
+      {2002, {{"T.ABATIMENTO", -5}}, {"O pagamento tem valor negativo e não pode ser enviado ao banco!"}},
+      {2002, {{"T.ABATIMENTO", -0.004}}, {}},  // written as 0 cents
+      // A barcode whose check digit does not match its other 43 digits: a boleto's stored digit (the right
+      // one is 6), a utility bill's (modulo 10, the right one is 2) and an FGTS bill's (modulo 11, the right
+      // one is 6); a free field too short leaves blanks in the barcode.
+      {2005, {{"M.DIGITO_CODIGO_BARRA", 7}}, {barcode}},
+      {2008, {{"M.CODIGO_BARRA_BOLETO", "83660000018743300481000123456789012026112015"}}, {barcode}},
+      {2009, {{"M.CODIGO_BARRA_BOLETO", "85810000041200001791123450001112202611202612"}}, {barcode}},
+      {2008, {{"M.CODIGO_BARRA_BOLETO", QVariant()}}, {barcode}},
+      {2007, {{"M.CAMPO_LIVRE", "13069010000123"}}, {barcode}},
+      // Incomplete barcode data is one message, not a second one for the digit it cannot match.
+      {2005, {{"M.CAMPO_LIVRE", "1234"}, {"M.DIGITO_CODIGO_BARRA", 7}}, {barcode}},
   };
   qint64 batch = 20;
   for (const Case& c : cases) {
@@ -148,6 +164,51 @@ TEST_F(PipelineTest, EachCheckLogsItsMessage) {
     EXPECT_EQ(got, expected) << c.changes.keys().join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(result.enviado, c.messages.isEmpty());
   }
+}
+
+// The host's database treats an empty text as null: a payable whose dates and amounts were saved empty
+// reads as having none of them, instead of failing the batch query ("to_char: value is not a date") or
+// the amounts ("Valor numérico inválido").
+TEST_F(PipelineTest, EmptyTextInDateAndNumberColumnsReadsAsNull) {
+  addBatch(61, {2002},
+           {{"T.DATA_VENCIMENTO", ""},
+            {"T.DATA_DESCONTO", ""},
+            {"T.DATA_EMISSAO", " "},
+            {"T.DATA_VENCIMENTO_ORIGINAL", ""},
+            {"T.MULTA", ""},
+            {"T.DESPESAS", "  "}});
+  const remessa::ResultadoRemessa result = send(61);
+  ASSERT_TRUE(result.enviado) << log().join(QLatin1Char('\n')).toStdString();
+  const QStringList lines = readLines(result.arquivo);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(at(lines[3], 14, 1), QStringLiteral("B"));
+  EXPECT_EQ(at(lines[3], 128, 8), QStringLiteral("00000000"));  // no due date
+  EXPECT_EQ(at(lines[3], 136, 15), QStringLiteral("000000000085000"));
+  EXPECT_EQ(at(lines[3], 181, 15), QStringLiteral("000000000000000"));  // no interest without a due date
+}
+
+// A second try in the same dialog, after the log stopped the first and the data was corrected, judges the
+// corrected data alone: the log holds only the lines of the run under way.
+TEST_F(PipelineTest, EveryRunStartsWithAnEmptyLog) {
+  addBatch(62, {2002}, {{"M.CODIGO_BANCO_FORNECEDOR", QVariant()}});
+  remessa::TF_Enviar_Pagamento_Banco tela(frame::dataModule());
+  tela.FormShow();
+  ASSERT_TRUE(tela.localizar(62));
+  tela.abrirParametro();
+  remessa::TF_Enviar_Pagamento_Banco_Senha senha(frame::dataModule(), tela);
+  senha.status = QStringLiteral("E");
+  senha.FormShow();
+  EXPECT_THROW(senha.Enviar_Banco(), Abort);
+  EXPECT_EQ(log(), QStringList{QStringLiteral("103 106201 Código banco fornecedor incorreto!")});
+
+  exec(
+      QStringLiteral("UPDATE zelqa_fin.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 237 "
+                     "WHERE ID_TITULO_PAGAR_MODALIDADE = 206201"));
+  ui.clear();
+  senha.Enviar_Banco();
+  EXPECT_TRUE(log().isEmpty());
+  EXPECT_EQ(batchState(62), QStringLiteral("E"));
+  EXPECT_TRUE(ui.previewedReports().isEmpty());
 }
 
 TEST_F(PipelineTest, BankWithoutLayoutVersionLogsEveryPayment) {
@@ -314,6 +375,11 @@ TEST_F(PipelineTest, SupplierDocumentCheckByPersonType) {
       "UPDATE zelqa_mat.FORNECEDOR SET CGC = '12.345.678/0001-00' WHERE CODIGO_FORNECEDOR = 101"));
   exec(
       QStringLiteral("UPDATE zelqa_mat.FORNECEDOR SET CGC = '529.982.247-00' WHERE CODIGO_FORNECEDOR = 103"));
+  // Alphanumeric CNPJs: a sound one passes, also written in lower case; a wrong check digit does not.
+  exec(QStringLiteral(
+      "UPDATE zelqa_mat.FORNECEDOR SET CGC = '12.abc.345/01de-35' WHERE CODIGO_FORNECEDOR = 102"));
+  exec(QStringLiteral(
+      "UPDATE zelqa_mat.FORNECEDOR SET CGC = '12.ABC.345/01DE-36' WHERE CODIGO_FORNECEDOR = 105"));
   remessa::TF_Enviar_Pagamento_Banco tela(frame::dataModule());
   tela.FormShow();
   ASSERT_TRUE(tela.localizar(1));
@@ -325,7 +391,9 @@ TEST_F(PipelineTest, SupplierDocumentCheckByPersonType) {
   // The transfer (the company's own account) is not a supplier's payable and is not checked.
   EXPECT_EQ(log(), (QStringList{QStringLiteral("101 1001 CNPJ 12.345.678/0001-00 está inválido!"),
                                 QStringLiteral("103 1002 CPF 529.982.247-00 está inválido!"),
-                                QStringLiteral("101 1004 CNPJ 12.345.678/0001-00 está inválido!")}));
+                                QStringLiteral("101 1004 CNPJ 12.345.678/0001-00 está inválido!"),
+                                QStringLiteral("105 1005 CNPJ 12.ABC.345/01DE-36 está inválido!"),
+                                QStringLiteral("105 1006 CNPJ 12.ABC.345/01DE-36 está inválido!")}));
 }
 
 TEST_F(PipelineTest, ResolvesOnlyGeneratorsThisModuleExports) {

@@ -77,5 +77,31 @@ TEST(RecordFields, BuildsARecordFromItsTable) {
   EXPECT_EQ(tilingError(record.shape()), QString());
 }
 
+TEST(RecordFields, DocumentKeepsTheLettersOfAnAlphanumericCnpj) {
+  EXPECT_EQ(field(QStringLiteral("12.abc.345/01de-35"), 15, N, {document(), cut(15)}),
+            QStringLiteral("012ABC34501DE35"));
+  EXPECT_EQ(field(QStringLiteral("529.982.247-25"), 14, N, {document(), cut(14)}),
+            QStringLiteral("00052998224725"));
+}
+
+// The amounts a record writes are the values of its cents fields, as the fields see them: what the
+// negative-amount check looks at. Fields of other kinds are not read at all.
+TEST(RecordFields, ListsTheAmountsItWrites) {
+  const Record<Empty> record{
+      "Teste",
+      20,
+      {
+          {1, 5, N, fixed(QStringLiteral("-7")), {cut(2)}},
+          {6, 5, N, [](const Empty&) -> FieldValue { return *text::Decimal::parse(u"-1.25"); }, {cents(5)}},
+          {11, 5, N, fixed(QStringLiteral("12.5")), {cents(5)}},
+          {16, 5, N, [](const Empty&) -> FieldValue { return qint64(3); }, {cents(5)}},
+      }};
+  const std::vector<text::Decimal> amounts = record.amounts(Empty{});
+  ASSERT_EQ(amounts.size(), 3u);
+  EXPECT_EQ(amounts[0].toString(), QStringLiteral("-1.25"));
+  EXPECT_EQ(amounts[1].toString(), QStringLiteral("12.50"));
+  EXPECT_EQ(amounts[2].toString(), QStringLiteral("3.00"));
+}
+
 }  // namespace
 }  // namespace banking::remessa

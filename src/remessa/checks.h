@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/text/decimal.h"
+
+// The checks of the validation pass that several layouts share. Each looks at what the layout writes for a
+// payment row (the layout works that out: its amounts, its barcode) and logs the shared message for the row
+// when it is wrong; a layout lists the ones that apply to it in its own order.
+namespace banking::remessa {
+
+class Run;
+class PaymentRow;
+
+namespace verificacao {
+
+// Whether any of the amounts is negative as a bank file writes it (in whole cents, rounded half away from
+// zero: -0.004 writes as 0 and is not negative).
+bool algumValorNegativo(const std::vector<text::Decimal>& valores);
+
+// Logs "O pagamento tem valor negativo ..." when any amount that the layout writes for the row is negative.
+// Only written amounts count: a DOC whose surcharges exceed its payment has a negative document value, but
+// the DOC's records never carry that value, so the bank never sees it.
+void valoresNegativos(Run& run, const PaymentRow& row, const std::vector<text::Decimal>& escritos);
+
+// Logs "A leitura do código de barras ..." when the 44-position barcode that the layout writes for the row is
+// not sound: not 44 digits, or a check digit that does not match the other 43 (a bank slip's by
+// DigitoCodigoBarras, a utility bill's by modulo 10 or 11 as its third digit says). The bank would reject
+// the payment days later.
+void codigoBarras(Run& run, const PaymentRow& row, const QString& codigo);
+
+// The same for a digitable line that the layout writes or reads the barcode from.
+void linhaDigitavel(Run& run, const PaymentRow& row, const QString& linha);
+
+}  // namespace verificacao
+}  // namespace banking::remessa
