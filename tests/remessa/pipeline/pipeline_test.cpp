@@ -208,7 +208,9 @@ TEST_F(PipelineTest, EveryRunStartsWithAnEmptyLog) {
   senha.Enviar_Banco();
   EXPECT_TRUE(log().isEmpty());
   EXPECT_EQ(batchState(62), QStringLiteral("E"));
-  EXPECT_TRUE(ui.previewedReports().isEmpty());
+  EXPECT_EQ(ui.previewedReports().size(), 1);  // the first run's report only
+  EXPECT_FALSE(
+      ui.texts(QStringLiteral("information")).contains(QStringLiteral("Envio do arquivo cancelado !")));
 }
 
 TEST_F(PipelineTest, BankWithoutLayoutVersionLogsEveryPayment) {
