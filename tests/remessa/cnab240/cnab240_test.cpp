@@ -4,6 +4,7 @@
 
 #include "frame/datamodule.h"
 #include "platform/db/query.h"
+#include "platform/text/barcode.h"
 #include "remessa/boleto.h"
 #include "remessa/charges.h"
 #include "remessa/payment_row.h"
@@ -424,6 +425,20 @@ TEST_F(Cnab240Test, AlphanumericCnpjKeepsItsLettersInEveryDocumentField) {
     EXPECT_EQ(at(lines.value(e.line), e.start, e.width), e.value) << "line " << e.line << " at " << e.start;
   }
   for (const QString& line : lines) EXPECT_EQ(line.size(), 240);
+}
+
+// The demo boleto's digitable line stands for the very barcode that Segment J writes, and both are sound
+// (the digits are worked out in tests/platform/text/barcode_test.cpp).
+TEST_F(Cnab240Test, DemoDigitableLineMatchesTheWrittenBarcode) {
+  const QString linha =
+      scalar(QStringLiteral("SELECT LINHA_DIGITAVEL_BOLETO FROM zelqa_fin.TITULO_PAGAR_MODALIDADE "
+                            "WHERE ID_TITULO_PAGAR_MODALIDADE = 2005"))
+          .toString();
+  EXPECT_TRUE(text::LinhaDigitavelValida(linha)) << linha.toStdString();
+  const QStringList lines = send(1);
+  EXPECT_EQ(text::CodigoBarrasDaLinhaDigitavel(linha), at(lines.value(30), 18, 44));
+  for (const int line : {10, 14, 26, 30, 32})
+    EXPECT_TRUE(text::CodigoBarrasValido(at(lines.value(line), 18, 44))) << line;
 }
 
 TEST_F(Cnab240Test, PixBatchMarksTheFileHeader) {
