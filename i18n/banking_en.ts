@@ -147,5 +147,105 @@
         <source>Observação</source>
         <translation>Remark</translation>
     </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito Agência</source>
+        <translation>Branch Digit</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Dígito Conta</source>
+        <translation>Account Digit</translation>
+    </message>
+    <message>
+        <source>Banco/Agência/Conta</source>
+        <translation>Bank/Branch/Account</translation>
+    </message>
+    <message>
+        <source>Nº Pagamento</source>
+        <translation>Payment No.</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Document Amount</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Ocorrência 1</source>
+        <translation>Occurrence 1</translation>
+    </message>
+    <message>
+        <source>Ocorrência 2</source>
+        <translation>Occurrence 2</translation>
+    </message>
+    <message>
+        <source>Ocorrência 3</source>
+        <translation>Occurrence 3</translation>
+    </message>
+    <message>
+        <source>Ocorrência 4</source>
+        <translation>Occurrence 4</translation>
+    </message>
+    <message>
+        <source>Ocorrência 5</source>
+        <translation>Occurrence 5</translation>
+    </message>
+    <message>
+        <source>Nº Título</source>
+        <translation>Bill No.</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Banco do Retorno</source>
+        <translation>Return Bank</translation>
+    </message>
+    <message>
+        <source>Modalidade do Título</source>
+        <translation>Bill Modality</translation>
+    </message>
+    <message>
+        <source>Processar</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Agendamento</source>
+        <translation>Scheduled</translation>
+    </message>
 </context>
 </TS>

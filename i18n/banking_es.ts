@@ -147,5 +147,105 @@
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito Agência</source>
+        <translation>Dígito Agencia</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Dígito Conta</source>
+        <translation>Dígito Cuenta</translation>
+    </message>
+    <message>
+        <source>Banco/Agência/Conta</source>
+        <translation>Banco/Agencia/Cuenta</translation>
+    </message>
+    <message>
+        <source>Nº Pagamento</source>
+        <translation>N.º Pago</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Valor Documento</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pagado</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo Documento</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Ocorrência 1</source>
+        <translation>Ocurrencia 1</translation>
+    </message>
+    <message>
+        <source>Ocorrência 2</source>
+        <translation>Ocurrencia 2</translation>
+    </message>
+    <message>
+        <source>Ocorrência 3</source>
+        <translation>Ocurrencia 3</translation>
+    </message>
+    <message>
+        <source>Ocorrência 4</source>
+        <translation>Ocurrencia 4</translation>
+    </message>
+    <message>
+        <source>Ocorrência 5</source>
+        <translation>Ocurrencia 5</translation>
+    </message>
+    <message>
+        <source>Nº Título</source>
+        <translation>N.º Título</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Banco do Retorno</source>
+        <translation>Banco del Retorno</translation>
+    </message>
+    <message>
+        <source>Modalidade do Título</source>
+        <translation>Modalidad del Título</translation>
+    </message>
+    <message>
+        <source>Processar</source>
+        <translation>Procesar</translation>
+    </message>
+    <message>
+        <source>Agendamento</source>
+        <translation>Programado</translation>
+    </message>
 </context>
 </TS>

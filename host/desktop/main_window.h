@@ -4,7 +4,7 @@
 #include <QMainWindow>
 
 #include "host/common/module_host.h"
-#include "platform/ui/qt_ui.h"
+#include "host/desktop/desktop_ui.h"
 
 namespace banking::desktop {
 
@@ -12,12 +12,12 @@ namespace banking::desktop {
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(host::ModuleHost& host);
-  ui::QtUi& ui() { return ui_; }
+  DesktopUi& ui() { return ui_; }
   void refreshStatus();
 
  private:
   host::ModuleHost& host_;
-  ui::QtUi ui_;
+  DesktopUi ui_;
   QLabel* status_;
 };
 

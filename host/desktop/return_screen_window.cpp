@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/error.h"
@@ -54,9 +55,12 @@ QVariant ReturnGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ReturnGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;
-  return QLatin1String(host::MemoryReturnGrid::columnInfo(section).name);
+  if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+  const host::ReturnGridColumn& column = host::MemoryReturnGrid::columnInfo(section);
+  if (role == Qt::DisplayRole) return host::returnGridCaption(column);
+  // The column's own name, as support and the ERP's settlement know it.
+  if (role == Qt::ToolTipRole) return QLatin1String(column.name);
+  return {};
 }
 
 void ReturnGridModel::refresh() {
@@ -64,7 +68,7 @@ void ReturnGridModel::refresh() {
   endResetModel();
 }
 
-ReturnScreenWindow::ReturnScreenWindow(host::ModuleHost& host, ui::QtUi& ui, QWidget* parent)
+ReturnScreenWindow::ReturnScreenWindow(host::ModuleHost& host, DesktopUi& ui, QWidget* parent)
     : QDialog(parent),
       screen_(host.database(), ui, [&host](const char* name) { return host.resolve(name); }),
       ui_(ui) {
@@ -108,6 +112,12 @@ ReturnScreenWindow::ReturnScreenWindow(host::ModuleHost& host, ui::QtUi& ui, QWi
   occurrences_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(occurrences_);
 
+  message_ = new QLabel(this);
+  message_->setWordWrap(true);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  message_->setStyleSheet(QStringLiteral("QLabel { color: #b01c1c; font-weight: bold; }"));
+  layout->addWidget(message_);
+
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   process_ = new QPushButton(QStringLiteral("&Processa Retorno"), this);
@@ -132,14 +142,33 @@ ReturnScreenWindow::ReturnScreenWindow(host::ModuleHost& host, ui::QtUi& ui, QWi
   resize(1100, 600);
 }
 
+void ReturnScreenWindow::readWhenShown(qint64 bank, const QString& path) {
+  const int index = bank_->findData(bank);
+  if (index >= 0) bank_->setCurrentIndex(index);
+  file_->setText(path);
+  QTimer::singleShot(0, this, [this] { read(); });
+}
+
 void ReturnScreenWindow::read() {
   screen_.codigoBanco = bank_->currentData().toLongLong();
   screen_.Edit_Arquivo = file_->text().trimmed();
+  // The grid, the button and this message go together: what the module's error form says about the read
+  // stays under the grid once the form is closed.
+  readMessage_.clear();
+  model_->refresh();
+  showState();
+  ui_.errorFormShown = [this](const QString& message) {
+    readMessage_ = message;
+    model_->refresh();
+    showState();
+  };
   try {
     screen_.b_lerClick();
   } catch (const Error& e) {
+    readMessage_ = e.message();
     ui_.error(e.message());
   }
+  ui_.errorFormShown = nullptr;
   model_->refresh();
   if (screen_.grid().recordCount() > 0) table_->selectRow(0);
   showState();
@@ -155,6 +184,8 @@ void ReturnScreenWindow::showState() {
                                .arg(screen_.fileKindCaption())
                                .arg(screen_.grid().recordCount())
                                .arg(kind));
+  message_->setText(readMessage_);
+  message_->setVisible(!readMessage_.isEmpty());
   process_->setEnabled(screen_.processButtonEnabled());
 }
 

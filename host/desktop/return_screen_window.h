@@ -4,8 +4,8 @@
 #include <QDialog>
 
 #include "host/common/module_host.h"
+#include "host/desktop/desktop_ui.h"
 #include "host/screens/return_screen.h"
-#include "platform/ui/qt_ui.h"
 
 class QComboBox;
 class QLabel;
@@ -32,10 +32,14 @@ class ReturnGridModel : public QAbstractTableModel {
 };
 
 // The view of the host's return screen "Processar Arquivo Retorno": bank and file, the read, the grid with
-// the occurrences of the current row explained, the kind of file read and the processing button.
+// the occurrences of the current row explained, the kind of file read, what went wrong with the read, and
+// the processing button.
 class ReturnScreenWindow : public QDialog {
  public:
-  ReturnScreenWindow(host::ModuleHost& host, ui::QtUi& ui, QWidget* parent = nullptr);
+  ReturnScreenWindow(host::ModuleHost& host, DesktopUi& ui, QWidget* parent = nullptr);
+
+  // Chooses the bank and the file, and reads it once the window shows.
+  void readWhenShown(qint64 bank, const QString& path);
 
  private:
   void read();
@@ -43,13 +47,15 @@ class ReturnScreenWindow : public QDialog {
   void showOccurrences();
 
   host::TF_Processar_Retorno screen_;
-  ui::QtUi& ui_;
+  DesktopUi& ui_;
+  QString readMessage_;  // what the last read reported; empty when it went through
   ReturnGridModel* model_;
   QComboBox* bank_;
   QLineEdit* file_;
   QLabel* fileKind_;
   QTableView* table_;
   QLabel* occurrences_;
+  QLabel* message_;
   QPushButton* process_;
 };
 

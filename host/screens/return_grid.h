@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -12,44 +13,53 @@
 
 namespace banking::host {
 
-// The columns of the return grid, in order, with their kind and (for texts) their width.
+// The columns of the return grid, in order, with their kind, (for texts) their width and the caption the
+// screen shows over them.
 struct ReturnGridColumn {
   enum Kind { Number, Text, Date };
   const char* name;
   Kind kind;
-  int width;  // texts longer than this are cut
+  int width;            // texts longer than this are cut
+  const char* caption;  // Portuguese source text of the translation catalogue (context "banking")
 };
 
 inline constexpr std::array<ReturnGridColumn, 28> kReturnGridColumns{{
-    {"ID", ReturnGridColumn::Number, 0},
-    {"SITUACAO", ReturnGridColumn::Text, 26},
-    {"CGC", ReturnGridColumn::Text, 26},
-    {"FORNECEDOR", ReturnGridColumn::Text, 26},
-    {"BANCO", ReturnGridColumn::Number, 0},
-    {"AGENCIA", ReturnGridColumn::Text, 26},
-    {"DIGITO_AGENCIA", ReturnGridColumn::Text, 26},
-    {"CONTA_CORRENTE", ReturnGridColumn::Number, 0},
-    {"DIGITO_CONTA_CORRENTE", ReturnGridColumn::Text, 26},
-    {"CAMPO_TOTAL", ReturnGridColumn::Text, 51},
-    {"NUMERO_PAGAMENTO", ReturnGridColumn::Text, 26},
-    {"VALOR_DOCUMENTO", ReturnGridColumn::Number, 0},
-    {"VALOR_PAGAMENTO", ReturnGridColumn::Number, 0},
-    {"TIPO_DOCUMENTO", ReturnGridColumn::Number, 0},
-    {"FORMA_PAGAMENTO", ReturnGridColumn::Number, 0},
-    {"DATA_VENCIMENTO", ReturnGridColumn::Date, 0},
-    {"DATA_PAGAMENTO", ReturnGridColumn::Date, 0},
-    {"IR1", ReturnGridColumn::Text, 26},
-    {"IR2", ReturnGridColumn::Text, 26},
-    {"IR3", ReturnGridColumn::Text, 26},
-    {"IR4", ReturnGridColumn::Text, 26},
-    {"IR5", ReturnGridColumn::Text, 26},
-    {"NUMERO_TITULO", ReturnGridColumn::Text, 26},
-    {"TIPO", ReturnGridColumn::Text, 1},
-    {"CODIGO_BANCO", ReturnGridColumn::Number, 0},
-    {"ID_TITULO_PAGAR_MODALIDADE", ReturnGridColumn::Number, 0},
-    {"PROCESSAR", ReturnGridColumn::Number, 0},
-    {"AGENDAMENTO", ReturnGridColumn::Number, 0},
+    {"ID", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Nº")},
+    {"SITUACAO", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Situação")},
+    {"CGC", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "CPF/CNPJ")},
+    {"FORNECEDOR", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Fornecedor")},
+    {"BANCO", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Banco")},
+    {"AGENCIA", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Agência")},
+    {"DIGITO_AGENCIA", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Dígito Agência")},
+    {"CONTA_CORRENTE", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Conta Corrente")},
+    {"DIGITO_CONTA_CORRENTE", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Dígito Conta")},
+    {"CAMPO_TOTAL", ReturnGridColumn::Text, 51, QT_TRANSLATE_NOOP("banking", "Banco/Agência/Conta")},
+    {"NUMERO_PAGAMENTO", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Nº Pagamento")},
+    {"VALOR_DOCUMENTO", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Valor Documento")},
+    {"VALOR_PAGAMENTO", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Valor Pago")},
+    {"TIPO_DOCUMENTO", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Tipo Documento")},
+    {"FORMA_PAGAMENTO", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Forma Pagamento")},
+    {"DATA_VENCIMENTO", ReturnGridColumn::Date, 0, QT_TRANSLATE_NOOP("banking", "Vencimento")},
+    {"DATA_PAGAMENTO", ReturnGridColumn::Date, 0, QT_TRANSLATE_NOOP("banking", "Data Pagamento")},
+    {"IR1", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Ocorrência 1")},
+    {"IR2", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Ocorrência 2")},
+    {"IR3", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Ocorrência 3")},
+    {"IR4", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Ocorrência 4")},
+    {"IR5", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Ocorrência 5")},
+    {"NUMERO_TITULO", ReturnGridColumn::Text, 26, QT_TRANSLATE_NOOP("banking", "Nº Título")},
+    {"TIPO", ReturnGridColumn::Text, 1, QT_TRANSLATE_NOOP("banking", "Tipo")},
+    {"CODIGO_BANCO", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Banco do Retorno")},
+    {"ID_TITULO_PAGAR_MODALIDADE", ReturnGridColumn::Number, 0,
+     QT_TRANSLATE_NOOP("banking", "Modalidade do Título")},
+    {"PROCESSAR", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Processar")},
+    {"AGENDAMENTO", ReturnGridColumn::Number, 0, QT_TRANSLATE_NOOP("banking", "Agendamento")},
 }};
+
+// The caption of a column in the language the host application chose (the Portuguese text when its
+// catalogue has no translation).
+inline QString returnGridCaption(const ReturnGridColumn& column) {
+  return QCoreApplication::translate("banking", column.caption);
+}
 
 // The return screen's grid Q_Retorno: rows kept in memory (its "cached updates"), with the columns above.
 // Opening it gives the placeholder row of its design (zeros and blank texts of the columns' widths, no

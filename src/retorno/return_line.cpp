@@ -10,24 +10,28 @@ bool isDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
-// An optional sign followed by digits, within 64 bits; nullopt for anything else.
+// Digits only, within 64 bits; nullopt for anything else. Amounts and numbers of a return file are
+// unsigned: a sign is not part of them.
 std::optional<qint64> wholeNumber(QStringView text) {
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  if (i == text.size()) return std::nullopt;
+  if (text.isEmpty()) return std::nullopt;
   qint64 value = 0;
   constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-  for (; i < text.size(); ++i) {
-    if (!isDigit(text[i])) return std::nullopt;
-    const int digit = text[i].unicode() - u'0';
+  for (const QChar c : text) {
+    if (!isDigit(c)) return std::nullopt;
+    const int digit = c.unicode() - u'0';
     if (value > (kMax - digit) / 10) return std::nullopt;
     value = value * 10 + digit;
   }
-  return negative ? -value : value;
+  return value;
+}
+
+bool hasSign(QStringView text) {
+  return !text.isEmpty() && (text[0] == u'-' || text[0] == u'+');
+}
+
+// C0 controls, DEL and C1 controls: what a byte the code page leaves undefined decodes to.
+bool isControl(QChar c) {
+  return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
 }
 
 }  // namespace
@@ -65,14 +69,32 @@ QStringView ReturnLine::raw(Field field) const {
 }
 
 QString ReturnLine::text(Field field) const {
-  return trimmedField(raw(field)).toString();
+  QString value = trimmedField(raw(field)).toString();
+  for (QChar& c : value)
+    if (isControl(c)) c = u' ';
+  return value;
+}
+
+void ReturnLine::requireReach(Field field, const QString& purpose) const {
+  if (field.isEmpty() || text_.size() >= field.start + field.width - 1) return;
+  throw ConversionError(QStringLiteral("Arquivo retorno %1, linha %2, posições %3 a %4: a linha termina na "
+                                       "posição %5, antes %6.")
+                            .arg(path_)
+                            .arg(number_)
+                            .arg(field.start, 3, 10, QLatin1Char('0'))
+                            .arg(field.start + field.width - 1, 3, 10, QLatin1Char('0'))
+                            .arg(text_.size())
+                            .arg(purpose));
 }
 
 std::optional<text::Decimal> ReturnLine::number(Field field) const {
   const QStringView value = trimmedField(raw(field));
   if (value.isEmpty()) return std::nullopt;
   const std::optional<qint64> whole = wholeNumber(value);
-  if (!whole) conversionError(field, QStringLiteral("não é um número válido"));
+  if (!whole)
+    conversionError(field, hasSign(value) ? QStringLiteral("não é um número válido: os números do arquivo "
+                                                           "retorno não têm sinal")
+                                          : QStringLiteral("não é um número válido"));
   try {
     return text::Decimal::fromInt(*whole);
   } catch (const Error&) {
@@ -81,11 +103,14 @@ std::optional<text::Decimal> ReturnLine::number(Field field) const {
 }
 
 text::Decimal ReturnLine::amount(Field field) const {
-  const std::optional<qint64> cents = wholeNumber(trimmedField(raw(field)));
-  if (!cents) conversionError(field, QStringLiteral("não é um valor válido"));
+  const QStringView value = trimmedField(raw(field));
+  const std::optional<qint64> cents = wholeNumber(value);
+  if (!cents)
+    conversionError(field, hasSign(value) ? QStringLiteral("não é um valor válido: os valores do arquivo "
+                                                           "retorno não têm sinal")
+                                          : QStringLiteral("não é um valor válido"));
   constexpr qint64 kUnitsPerCent = text::Decimal::kScale / 100;
-  if (*cents > std::numeric_limits<qint64>::max() / kUnitsPerCent ||
-      *cents < std::numeric_limits<qint64>::min() / kUnitsPerCent)
+  if (*cents > std::numeric_limits<qint64>::max() / kUnitsPerCent)
     conversionError(field, QStringLiteral("é um valor grande demais"));
   return text::Decimal::fromUnits(*cents * kUnitsPerCent);
 }

@@ -27,8 +27,9 @@ class ConversionError : public Error {
 };
 
 // One line of a return file and the reads the readers make on it. A field beyond the end of a short line
-// reads as much of it as the line has (nothing at all past the end): no read ever goes past the line.
-// Values are trimmed of blanks and control characters at both ends.
+// reads as much of it as the line has (nothing at all past the end): no read ever goes past the line; a
+// reader that needs a field to be there says so with requireReach(). Values are trimmed of blanks and
+// control characters at both ends.
 class ReturnLine {
  public:
   ReturnLine(QStringView text, qint64 number, const QString& path)
@@ -42,14 +43,18 @@ class ReturnLine {
   QChar at(int position) const;
   // The field's characters as they stand, cut short by the end of the line.
   QStringView raw(Field field) const;
-  // The field trimmed.
+  // The field trimmed, with every control character inside it turned into a blank (a grid cell, and every
+  // CSV or JSON made of it, then holds only printable text).
   QString text(Field field) const;
+  // Raises ConversionError, naming the field and `purpose` ("before the field that ..."), when the line
+  // ends before the field's last position.
+  void requireReach(Field field, const QString& purpose) const;
 
-  // The trimmed field as a whole number (an optional sign and digits); nullopt when it is blank. Anything
-  // else raises ConversionError.
+  // The trimmed field as a whole number (digits only: numbers of a return file have no sign); nullopt when
+  // it is blank. Anything else raises ConversionError.
   std::optional<text::Decimal> number(Field field) const;
   // The trimmed field as a number of cents: the amount is that number divided by 100. A blank field or
-  // anything but an optional sign and digits raises ConversionError.
+  // anything but digits (a sign included) raises ConversionError.
   text::Decimal amount(Field field) const;
   // The trimmed field as a DDMMYYYY date; a null date when it is "00000000", blank or not a valid date.
   QDate optionalDate(Field field) const;

@@ -14,6 +14,7 @@ namespace {
 
 // Positions every record shares.
 constexpr Field kBank{1, 3};
+constexpr Field kLote{4, 4};
 constexpr int kRecordType = 8;
 constexpr int kSegment = 14;
 constexpr Field kLoteModality{12, 2};  // lote header
@@ -66,7 +67,18 @@ class Cnab240Reader final : public ReturnReader {
       : ReturnReader(screen, switches.lookupSet), switches_(switches) {}
 
  protected:
-  void fileKind(frame::HostReturnScreen& screen) override {
+  QString layoutName() const override { return QStringLiteral("CNAB240"); }
+
+  // The file header is record type "0" of lote "0000"; the file trailer record type "9" of lote "9999".
+  bool isFileHeader(const ReturnLine& line) const override {
+    return line.at(kRecordType) == u'0' && line.raw(kLote) == u"0000";
+  }
+  bool isFileTrailer(const ReturnLine& line) const override {
+    return line.at(kRecordType) == u'9' && line.raw(kLote) == u"9999";
+  }
+
+  // Payments only: the header says nothing of the kind.
+  void fileKind(frame::HostReturnScreen& screen, const ReturnLine&) override {
     screen.setConfirmationKind(0);
     screen.setFileKindCaption(QStringLiteral("Confirmação de Pagamentos"));
   }
@@ -82,6 +94,9 @@ class Cnab240Reader final : public ReturnReader {
     segment_ = segmentOf(line.at(kSegment));
     return segment_ && !isJ52(line);
   }
+
+  // The first occurrence code, at the end of every examined segment, decides the verdict.
+  Field verdictReach(const ReturnLine&) const override { return kOccurrences[0]; }
 
   std::optional<ItemKey> key(const ReturnLine& line) override {
     const QString reference = line.text(segment_->reference);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frame/host_return_screen.h"
+#include "retorno/malformed_returns.h"
 #include "retorno/return_test_support.h"
 
 namespace banking::testing {
@@ -17,24 +19,30 @@ class Cnab240BadInput : public ReturnFixture {
 };
 
 TEST_F(Cnab240BadInput, FilesThatStillHoldPaymentsAreReadToTheirEnd) {
+  // After the trailer, an empty line and a DOS end-of-file mark: no record, nothing missing.
+  const QString trailingBlanks = dir.filePath(QStringLiteral("linhas_em_branco.ret"));
+  QFile file(trailingBlanks);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(joined({fileHeader(), loteHeader(QStringLiteral("41")), paidSegmentA(QStringLiteral("D701")),
+                     paidSegmentA(QStringLiteral("D702")), loteTrailer(), fileTrailer(), QString()}) +
+             "\x1a");
+  file.close();
+
   const struct {
-    const char* file;
+    QString path;
     QStringList items;
   } cases[] = {
-      {"lf_line_ends.ret", {"701", "702"}},
-      {"byte_order_mark.ret", {"701", "702"}},  // the mark only shifts the file header
-      {"missing_trailers.ret", {"701", "702"}},
-      // A Segment A that ends after its first occurrence code, lines too short to have a segment, and a
-      // Segment A followed by 160 characters more.
-      {"short_and_long_lines.ret", {"701", "702"}},
-      {"empty.ret", {}},
-      {"not_cnab.ret", {}},
-      {"binary.ret", {}},
+      {fixture("lf_line_ends.ret"), {"701", "702"}},
+      {fixture("byte_order_mark.ret"), {"701", "702"}},  // the mark is dropped before the header is read
+      // A Segment A that ends right after its first occurrence code, lines too short to have a segment, and
+      // a Segment A followed by 160 characters more.
+      {fixture("short_and_long_lines.ret"), {"701", "702"}},
+      {trailingBlanks, {"701", "702"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.path.toStdString());
     ui.clear();
-    readFile(fixture(c.file));
+    readFile(c.path);
     EXPECT_TRUE(errorForms().isEmpty()) << errorForms().join(u'\n').toStdString();
     EXPECT_EQ(column("NUMERO_PAGAMENTO"), c.items);
     EXPECT_EQ(screen->fileKindCaption(), QStringLiteral("Confirmação de Pagamentos"));
@@ -46,14 +54,60 @@ TEST_F(Cnab240BadInput, FilesThatStillHoldPaymentsAreReadToTheirEnd) {
   EXPECT_EQ(cell(1, "VALOR_PAGAMENTO"), QVariant(200));
 }
 
+TEST_F(Cnab240BadInput, FilesThatAreNotWholeReturnsAreRefusedAndNeverOfferedForProcessing) {
+  // Called the way the host calls it, on a screen whose button a good read enabled before.
+  const auto reader =
+      reinterpret_cast<ProcessarRetornoFn>(resolveModuleExport("ex_processar_retorno_cnab240"));
+  ASSERT_NE(reader, nullptr);
+  const QString path = dir.filePath(QStringLiteral("retorno.ret"));
+  for (const MalformedReturn& c : malformedReturns(QStringLiteral("D701"), QStringLiteral("D702"))) {
+    SCOPED_TRACE(c.name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    ui.clear();
+    screen->Edit_Arquivo = path;
+    screen->setFileKindCaption(QString());
+    screen->setProcessButtonEnabled(true);
+    reader(screen.get());
+
+    ASSERT_EQ(errorForms().size(), 1);
+    for (const QString& piece : c.pieces)
+      EXPECT_TRUE(errorForms().first().contains(piece)) << errorForms().first().toStdString();
+    EXPECT_TRUE(errorForms().first().contains(path)) << "the message names the file";
+    EXPECT_EQ(column("NUMERO_PAGAMENTO"), (QStringList{"701", "702"}).mid(0, c.rowsKept));
+    EXPECT_FALSE(screen->processButtonEnabled());
+    EXPECT_EQ(screen->fileKindCaption().isEmpty(), !c.recognised);
+  }
+}
+
+TEST_F(Cnab240BadInput, ControlCharactersInsideTextsBecomeBlanks) {
+  const QString path = dir.filePath(QStringLiteral("controle.ret"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  QByteArray a = text::toWindows1252(paidSegmentA(QStringLiteral("D701")).text());
+  // The 26 characters of the name at 044, byte for byte: nothing shifts.
+  a.replace(43, 26,
+            QByteArray("SAO\tJOAO\x1b"
+                       "AGRO\x81LTDA        "));
+  file.write(joined({fileHeader(), loteHeader(QStringLiteral("41"))}) + a + "\r\n" +
+             joined({loteTrailer(), fileTrailer()}));
+  file.close();
+  readFile(path);
+  EXPECT_TRUE(errorForms().isEmpty()) << errorForms().join(u'\n').toStdString();
+  EXPECT_EQ(cell(0, "FORNECEDOR"), QVariant(QStringLiteral("SAO JOAO AGRO LTDA")));
+  EXPECT_EQ(cell(0, "VALOR_PAGAMENTO"), QVariant(150));
+}
+
 TEST_F(Cnab240BadInput, ValuesThatCannotBeConvertedEndTheReadWithTheRowsPostedSoFar) {
   const struct {
     const char* file;
     QStringList items;
     const char* message;
   } cases[] = {
-      // Line 5 ends at position 120, before its amount.
-      {"truncated.ret", {"701"}, "linha 5, posições 163 a 177: \"\" não é um valor válido"},
+      // Line 5 ends at position 120, before its occurrence codes.
+      {"truncated.ret", {"701"}, "linha 5, posições 231 a 232: a linha termina na posição 120"},
       {"letters_in_amount.ret",
        {"701"},
        "linha 5, posições 163 a 177: \"00000000002O000\" não é um valor válido"},

@@ -256,20 +256,6 @@ TEST_F(Cnab240Reader, SkipsLinesWithoutAnItemAwaitingItsReturnAndKeepsTheirPlace
   EXPECT_EQ(column("ID"), (QStringList{"1", "6"}));
 }
 
-TEST_F(Cnab240Reader, StopsOnceAsManyLinesWereExaminedAsTheFileHasLinesLessTwo) {
-  // A file of detail lines only: four lines, so reading stops after two of them.
-  for (int item = 401; item <= 404; ++item) addItem(item, item + 1000, item + 2000);
-  QStringList lines;
-  for (int item = 401; item <= 404; ++item)
-    lines << detail(u'A')
-                 .put(74, QStringLiteral("D%1").arg(item))
-                 .put(155, QStringLiteral("21122026"))
-                 .put(163, QStringLiteral("1"));
-  read(lines);
-  EXPECT_TRUE(errorForms().isEmpty()) << errorForms().join(u'\n').toStdString();
-  EXPECT_EQ(column("NUMERO_PAGAMENTO"), (QStringList{"401", "402"}));
-}
-
 TEST_F(Cnab240Reader, TransferReferencesAreLookedUpAmongTheTransferItems) {
   addItem(501, 1501, 2501);  // a payable's item with the same key as the transfer
   addTransfer(501);

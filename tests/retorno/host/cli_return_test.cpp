@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "retorno/malformed_returns.h"
 #include "retorno/return_test_support.h"
 
 namespace banking::testing {
@@ -74,6 +75,14 @@ class CliReturn : public ::testing::Test {
     const QString path =
         dir->filePath(badAmount ? QStringLiteral("ruim.ret") : QStringLiteral("retorno.ret"));
     writeReturnFile(path, lines);
+    return path;
+  }
+
+  static QString writeBytes(const QString& name, const QByteArray& bytes) {
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
     return path;
   }
 
@@ -204,6 +213,51 @@ TEST_F(CliReturn, RefusesClearly) {
       << bad.err.toStdString();
   EXPECT_TRUE(bad.err.contains(QStringLiteral("Processa Retorno:    desabilitado")));
   EXPECT_EQ(QJsonDocument::fromJson(bad.out.toUtf8()).array().size(), 2);
+}
+
+TEST_F(CliReturn, FilesThatAreNotWholeReturnsEndWithStatusOneAndTheMessageOnStandardError) {
+  for (const MalformedReturn& c : malformedReturns(QStringLiteral("D101"), QStringLiteral("T501"))) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeBytes(QStringLiteral("malformado.ret"), c.bytes);
+    const CliRun r = run({QStringLiteral("return"), path, QStringLiteral("--bank"), QStringLiteral("756"),
+                          QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("[error] "))) << r.err.toStdString();
+    for (const QString& piece : c.pieces) EXPECT_TRUE(r.err.contains(piece)) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(c.pieces.first())) << "standard output holds only the grid";
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Processa Retorno:    desabilitado"))) << r.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(r.out.toUtf8()).array().size(), c.rowsKept) << r.out.toStdString();
+  }
+}
+
+TEST_F(CliReturn, ControlCharactersOfTheFileComeOutAsBlanksInCsvAndJson) {
+  QByteArray a = text::toWindows1252(paidSegmentA(QStringLiteral("D101")).text());
+  // The 26 characters of the name at 044, byte for byte: nothing shifts.
+  a.replace(43, 26,
+            QByteArray("SAO\tJOAO\x1b"
+                       "AGRO\x0b\x7f"
+                       "LTDA,\"SJ\"  "));
+  const QString path =
+      writeBytes(QStringLiteral("controle.ret"), joined({fileHeader(), loteHeader(QStringLiteral("41"))}) +
+                                                     a + "\r\n" + joined({loteTrailer(), fileTrailer()}));
+  const QStringList args{QStringLiteral("return"), path, QStringLiteral("--bank"), QStringLiteral("756"),
+                         QStringLiteral("--format")};
+
+  const CliRun json = run(args + QStringList{QStringLiteral("json")});
+  ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+  EXPECT_FALSE(json.out.contains(QStringLiteral("\\u00"))) << json.out.toStdString();
+  EXPECT_FALSE(json.out.contains(QStringLiteral("\\t"))) << json.out.toStdString();
+  const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8()).array();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].toObject()[QStringLiteral("FORNECEDOR")],
+            QJsonValue(QStringLiteral("SAO JOAO AGRO  LTDA,\"SJ\"")));
+
+  const CliRun csv = run(args + QStringList{QStringLiteral("csv")});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+  const QStringList lines = csv.out.split(QStringLiteral("\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << "one header and one row";
+  EXPECT_TRUE(lines[1].contains(QStringLiteral(",\"SAO JOAO AGRO  LTDA,\"\"SJ\"\"\",")))
+      << lines[1].toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QSet>
+#include <QTranslator>
+
 #include "platform/error.h"
 #include "retorno/return_test_support.h"
 
@@ -88,6 +92,32 @@ TEST(ReturnGrid, HasTheColumnsOfTheReturnContractAndCutsTextsToTheirWidth) {
   grid.cancel();
   EXPECT_EQ(grid.recordCount(), 1);
   EXPECT_THROW(grid.column(QStringLiteral("NAO_EXISTE")), Error);
+}
+
+TEST(ReturnGrid, EveryColumnHasItsOwnCaptionInEveryLanguage) {
+  QStringList captions;
+  for (int i = 0; i < host::MemoryReturnGrid::columnCount(); ++i) {
+    const host::ReturnGridColumn& column = host::MemoryReturnGrid::columnInfo(i);
+    ASSERT_NE(column.caption, nullptr) << column.name;
+    captions << QString::fromUtf8(column.caption);
+  }
+  EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size()) << "captions repeat";
+  EXPECT_EQ(host::returnGridCaption(host::MemoryReturnGrid::columnInfo(1)), QStringLiteral("Situação"));
+
+  for (const char* catalogue : {":/i18n/banking_es.qm", ":/i18n/banking_en.qm"}) {
+    SCOPED_TRACE(catalogue);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromLatin1(catalogue)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    QStringList translated;
+    for (int i = 0; i < host::MemoryReturnGrid::columnCount(); ++i) {
+      const host::ReturnGridColumn& column = host::MemoryReturnGrid::columnInfo(i);
+      EXPECT_FALSE(translator.translate("banking", column.caption).isEmpty()) << column.caption;
+      translated << host::returnGridCaption(column);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(QSet<QString>(translated.begin(), translated.end()).size(), translated.size());
+  }
 }
 
 TEST_F(ReturnScreen, CallsOnlyReadersOfTheReaderFamilyThatTheModuleExports) {
