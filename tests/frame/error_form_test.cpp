@@ -102,7 +102,7 @@ TEST_F(ErrorFormTest, CleanupRunsInsideATransactionTheConnectionAlreadyHolds) {
     form().Translate(QStringLiteral("ORA-20001: CTB_ONLINE"));
     EXPECT_EQ(shown, 1) << i;
     EXPECT_TRUE(ui.texts(QStringLiteral("errorForm")).isEmpty())
-        << i << ": " << ui.events().value(0).detail.toStdString();
+        << i << ": " << ui.events().last().detail.toStdString();
     EXPECT_TRUE(frame::dataModule().Database1.holdsTransaction()) << i;
     commits[i]();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa_fis.INCONSISTENCIA_CONTABILIZACAO")).toInt(),
