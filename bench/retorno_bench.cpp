@@ -114,14 +114,7 @@ class BenchHost {
 
     banking::frame::startUp();
     banking::frame::setModuleUi(&ui_);
-    int order = 1;
-    for (const auto& [name, value] : {std::pair{QStringLiteral("SERVER NAME"), location_},
-                                      std::pair{QStringLiteral("USER NAME"), QStringLiteral("ANA")},
-                                      std::pair{QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1")}})
-      exec(QStringLiteral(
-               "INSERT INTO zelqa.ZELQA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*%1', '%2', %3)")
-               .arg(name, value)
-               .arg(order++));
+    banking::host::writeSessionParameters(db_, {QStringLiteral("ANA"), 1, 1, location_});
     DBSync(&ui_, &db_, nullptr);
   }
 

@@ -19,9 +19,13 @@ export BANKING_PASSWORD
 echo; echo "== Approved batches"; $banking batches
 echo; echo "== Sending batch 1"
 stamp="$(date +%H%M%S)"
-sent="$($banking send 1 --file-name "$BANKING_DB/remessa/DEMO$stamp.REM" 2>&1 | tee /dev/stderr |
-        sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
-[ -n "$sent" ] || { echo "the batch was not sent" >&2; exit 1; }
+# The job's messages are kept and shown as they are; the script's own streams are never reopened (a
+# caller's log file opened by the shell would be truncated under it).
+status=0
+output="$($banking send 1 --file-name "$BANKING_DB/remessa/DEMO$stamp.REM" 2>&1)" || status=$?
+printf '%s\n' "$output"
+sent="$(printf '%s\n' "$output" | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ "$status" -eq 0 ] && [ -n "$sent" ] || { echo "the batch was not sent" >&2; exit 1; }
 echo; echo "== The bank answers $sent"
 answer="$BANKING_DB/retorno/RET$stamp.RET"
 $banking answer "$sent" --out "$answer" --occurrence 00

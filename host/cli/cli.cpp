@@ -1,5 +1,8 @@
 #include "host/cli/cli.h"
 
+#include "frame/screen_display.h"
+#include "host/common/module_host.h"
+
 namespace banking::cli {
 
 void addHostOptions(QCommandLineParser& parser) {
@@ -23,6 +26,12 @@ host::HostOptions hostOptions(const QCommandLineParser& parser) {
 
 void parse(QCommandLineParser& parser, const QStringList& arguments) {
   if (!parser.parse(arguments)) throw UsageError(parser.errorText());
+}
+
+bool openScreenSession(host::ModuleHost& host, const QCommandLineParser& parser, ui::Ui& ui) {
+  host.openSession(hostOptions(parser));
+  host.loadModule(&ui);
+  return frame::Relogio_Confere();
 }
 
 }  // namespace banking::cli

@@ -7,6 +7,13 @@
 
 #include "host/common/host_options.h"
 
+namespace banking::host {
+class ModuleHost;
+}
+namespace banking::ui {
+class Ui;
+}
+
 namespace banking::cli {
 
 // Exit status of the command line.
@@ -23,6 +30,11 @@ void addHostOptions(QCommandLineParser& parser);
 host::HostOptions hostOptions(const QCommandLineParser& parser);
 // Parses a command's arguments; raises UsageError on unknown options or missing values.
 void parse(QCommandLineParser& parser, const QStringList& arguments);
+
+// Opens the session of the options, loads the module with `ui` and passes the server-clock guard that every
+// way into the module's screens passes. False, after the module's warning, when the workstation's clock is
+// too far from the database server's.
+bool openScreenSession(host::ModuleHost& host, const QCommandLineParser& parser, ui::Ui& ui);
 
 int runInitDb(const QStringList& arguments);
 int runInfo(const QStringList& arguments);

@@ -117,8 +117,7 @@ int runBatches(const QStringList& arguments) {
 
   ui::ConsoleUi console;
   host::ModuleHost host;
-  host.openSession(hostOptions(parser));
-  host.loadModule(&console);
+  if (!openScreenSession(host, parser, console)) return kRefused;
   TF_Enviar_Pagamento_Banco screen(frame::dataModule());
   screen.RadioGroup1ItemIndex = parser.isSet(QStringLiteral("sent")) ? 1 : 0;
   screen.FormShow();

@@ -18,8 +18,7 @@ int runCancel(const QStringList& arguments) {
 
   RemessaConsole console(passwordFromEnvironment());
   host::ModuleHost host;
-  host.openSession(hostOptions(parser));
-  host.loadModule(&console);
+  if (!openScreenSession(host, parser, console)) return kRefused;
 
   remessa::TF_Enviar_Pagamento_Banco screen(frame::dataModule());
   screen.RadioGroup1ItemIndex = 1;

@@ -4,6 +4,7 @@
 
 #include "host/cli/cli.h"
 #include "host/common/module_host.h"
+#include "platform/db/database.h"
 #include "platform/ui/console_ui.h"
 
 namespace banking::cli {
@@ -46,8 +47,10 @@ int runInfo(const QStringList& arguments) {
   name.addBindValue(company);
   const QString companyName =
       name.exec() && name.next() ? name.value(0).toString() : QStringLiteral("(sem cadastro)");
-  const QString pending = scalar(
-      host.database(), QStringLiteral("SELECT COUNT(*) FROM zelqa.ZELQA_SESSION WHERE NAME LIKE '*BDE*%'"));
+  const QString pending =
+      scalar(host.database(), QStringLiteral("SELECT COUNT(*) FROM ") +
+                                  db::temporaryTable(host.database(), QStringLiteral("ZELQA_SESSION")) +
+                                  QStringLiteral(" WHERE SUBSTR(NAME, 1, 5) = '*BDE*'"));
   const QString serverTime = scalar(host.database(), QStringLiteral("SELECT sysdate() FROM DUAL"));
 
   std::cout << "Module:      " << host.modulePath().toStdString() << " (DBSync done, "

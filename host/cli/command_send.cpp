@@ -28,8 +28,7 @@ int runSend(const QStringList& arguments) {
   if (parser.isSet(QStringLiteral("file-name")))
     console.presetOpenFile(QDir::current().absoluteFilePath(parser.value(QStringLiteral("file-name"))));
   host::ModuleHost host;
-  host.openSession(hostOptions(parser));
-  host.loadModule(&console);
+  if (!openScreenSession(host, parser, console)) return kRefused;
 
   remessa::TF_Enviar_Pagamento_Banco screen(frame::dataModule());
   screen.FormShow();

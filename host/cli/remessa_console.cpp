@@ -8,7 +8,11 @@ namespace banking::cli {
 
 std::optional<QString> passwordFromEnvironment() {
   if (!qEnvironmentVariableIsSet("BANKING_PASSWORD")) return std::nullopt;
-  return qEnvironmentVariable("BANKING_PASSWORD");
+  const QString password = qEnvironmentVariable("BANKING_PASSWORD");
+  // Gone from the environment once read: no program this process starts (a print queue's lp, a shell)
+  // inherits it.
+  qunsetenv("BANKING_PASSWORD");
+  return password;
 }
 
 qint64 batchArgument(const QStringList& positional, const char* command) {

@@ -20,7 +20,8 @@ class RemessaConsole : public ui::ConsoleUi {
   std::optional<QString> password_;
 };
 
-// The password given in the environment (BANKING_PASSWORD), if any.
+// The password given in the environment (BANKING_PASSWORD), if any; the variable is removed from the
+// process's environment once read.
 std::optional<QString> passwordFromEnvironment();
 
 // The batch key given as the command's only argument; raises UsageError otherwise.

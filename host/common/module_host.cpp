@@ -38,12 +38,30 @@ void ModuleHost::openSession(const HostOptions& options) {
   language_ = options.resolvedLanguage();
   if (!db::isMemoryLocation(location_)) location_ = QDir(location_).absolutePath();
   db_ = db::openEmbedded(kConnection, location_, false);
-  if (user_.isEmpty()) throw Error(QStringLiteral("Nenhum usuário informado: use --user ou BANKING_USER."));
+  if (user_.isEmpty()) throw Error(QStringLiteral("Nenhum usuário informado. ") + howToNameAUser());
+  if (!isUser(user_))
+    throw Error(QStringLiteral("Usuário %1 não cadastrado no banco de dados. ").arg(user_) +
+                howToNameAUser());
+}
+
+bool ModuleHost::isUser(const QString& name) {
   QSqlQuery q(db_);
   q.prepare(QStringLiteral("SELECT 1 FROM zelqa.ALL_USERS WHERE UPPER(USERNAME) = UPPER(?)"));
-  q.addBindValue(user_);
-  if (!q.exec() || !q.next())
-    throw Error(QStringLiteral("Usuário %1 não cadastrado no banco de dados.").arg(user_));
+  q.addBindValue(name);
+  return q.exec() && q.next();
+}
+
+QString ModuleHost::howToNameAUser() {
+  // Without --user the login name is taken, which on a fresh machine is rarely a database user: name the
+  // demo users this database holds, if any.
+  QStringList demo;
+  for (const DemoUser& u : HostDatabase::demoUsers())
+    if (isUser(u.name)) demo << u.name;
+  QString hint = QStringLiteral("Informe o usuário com --user USUÁRIO ou na variável BANKING_USER");
+  if (!demo.isEmpty())
+    hint +=
+        QStringLiteral(" (usuários de demonstração deste banco: %1)").arg(demo.join(QStringLiteral(", ")));
+  return hint + QLatin1Char('.');
 }
 
 void ModuleHost::loadModule(ui::Ui* ui) {

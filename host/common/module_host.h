@@ -42,6 +42,9 @@ class ModuleHost {
   static QString defaultModulePath();
 
  private:
+  bool isUser(const QString& name);
+  QString howToNameAUser();
+
   QSqlDatabase db_;
   QLibrary library_;
   QString location_;

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "platform/db/database.h"
 #include "platform/db/embedded_store.h"
 #include "platform/db/password_hash.h"
 #include "platform/error.h"
@@ -103,12 +104,7 @@ QList<DemoUser> HostDatabase::seedDemo(QSqlDatabase& db, int hashIterations) {
   if (!db.transaction()) throw DbError(db.lastError().text());
   try {
     runResourceFolder(db, QStringLiteral(":/host/db/demo"));
-    const QStringList lines =
-        resourceText(QStringLiteral(":/host/db/demo/users.csv")).split(QLatin1Char('\n'));
-    for (int i = 1; i < lines.size(); ++i) {
-      const QStringList f = lines[i].trimmed().split(QLatin1Char(','));
-      if (f.size() < 4) continue;
-      DemoUser u{f[0], f[1], f[2].isEmpty() ? QVariant() : QVariant(f[2].toInt()), f[3]};
+    for (const DemoUser& u : demoUsers()) {
       addUser(db, u.name, u.password, hashIterations);
       if (!u.enviaBanco.isNull()) {
         QSqlQuery q(db);
@@ -136,26 +132,51 @@ QList<DemoUser> HostDatabase::seedDemo(QSqlDatabase& db, int hashIterations) {
   return users;
 }
 
+QList<DemoUser> HostDatabase::demoUsers() {
+  QList<DemoUser> users;
+  const QStringList lines = resourceText(QStringLiteral(":/host/db/demo/users.csv")).split(QLatin1Char('\n'));
+  for (int i = 1; i < lines.size(); ++i) {
+    const QStringList f = lines[i].trimmed().split(QLatin1Char(','));
+    if (f.size() < 4) continue;
+    users << DemoUser{f[0], f[1], f[2].isEmpty() ? QVariant() : QVariant(f[2].toInt()), f[3]};
+  }
+  return users;
+}
+
 bool HostDatabase::exists(const QString& location) {
   return QFileInfo::exists(QDir(location).filePath(QStringLiteral("main.db")));
 }
 
-void writeSessionParameters(QSqlDatabase& db, const SessionParameters& session) {
-  const QList<QPair<QString, QString>> rows{
-      {QStringLiteral("SERVER NAME"), session.location},
-      {QStringLiteral("USER NAME"), session.user},
-      {QStringLiteral("DEFAULT COMPANY"), QString::number(session.company)},
-      {QStringLiteral("LANGUAGE"), QString::number(session.language)},
-  };
+void writeSessionRows(QSqlDatabase& db, const QList<QPair<QString, QString>>& parameters) {
+  // Private to this connection and gone with it: no other session can read, leave or plant rows here.
+  QSqlQuery create(db);
+  create.prepare(
+      QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZELQA_SESSION (NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                     "C_VALUE VARCHAR(4000), N_VALUE NUMERIC)"));
+  exec(create, QStringLiteral("session table"));
+  const QString table = db::temporaryTable(db, QStringLiteral("ZELQA_SESSION"));
+  QSqlQuery clear(db);
+  clear.prepare(QStringLiteral("DELETE FROM ") + table);
+  exec(clear, QStringLiteral("session parameters"));
   int order = 1;
-  for (const auto& [name, value] : rows) {
+  for (const auto& [name, value] : parameters) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO zelqa.ZELQA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO ") + table +
+              QStringLiteral(" (NAME, C_VALUE, N_VALUE) VALUES (?, ?, ?)"));
     q.addBindValue(QStringLiteral("*BDE*") + name);
     q.addBindValue(value);
     q.addBindValue(order++);
     exec(q, QStringLiteral("session parameters"));
   }
+}
+
+void writeSessionParameters(QSqlDatabase& db, const SessionParameters& session) {
+  writeSessionRows(db, {
+                           {QStringLiteral("SERVER NAME"), session.location},
+                           {QStringLiteral("USER NAME"), session.user},
+                           {QStringLiteral("DEFAULT COMPANY"), QString::number(session.company)},
+                           {QStringLiteral("LANGUAGE"), QString::number(session.language)},
+                       });
   QSqlQuery company(db);
   company.prepare(QStringLiteral("SELECT set_empresa(?) FROM DUAL"));
   company.addBindValue(session.company);

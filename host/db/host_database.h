@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -22,6 +23,8 @@ class HostDatabase {
   static void createSchema(QSqlDatabase& db);
   // Seeds the demo data and returns the demo users with their passwords (demo data, printed by init-db).
   static QList<DemoUser> seedDemo(QSqlDatabase& db, int hashIterations = 120000);
+  // The demo users as the demo data defines them (host/db/demo/users.csv).
+  static QList<DemoUser> demoUsers();
   // Adds a database user with a salted slow hash of the password.
   static void addUser(QSqlDatabase& db, const QString& name, const QString& password,
                       int hashIterations = 120000);
@@ -32,8 +35,8 @@ class HostDatabase {
   static bool exists(const QString& location);
 };
 
-// What the host's login leaves for the module: the session rows (user, company, language and where the
-// database is) and the session's current company.
+// What the host's login leaves for the module before every DBSync: the session rows (user, company,
+// language and where the database is) and the session's current company.
 struct SessionParameters {
   QString user;
   int company = 1;
@@ -42,5 +45,9 @@ struct SessionParameters {
 };
 
 void writeSessionParameters(QSqlDatabase& db, const SessionParameters& session);
+
+// Replaces the rows of the connection's session table, a temporary table private to the connection
+// (created when missing), by one "*BDE*" + NAME row per parameter, numbered in the order given.
+void writeSessionRows(QSqlDatabase& db, const QList<QPair<QString, QString>>& parameters);
 
 }  // namespace banking::host

@@ -42,9 +42,10 @@ void TF_Erro::showInconsistencies(const QString& message) {
   } catch (const std::exception& e) {
     failure = QString::fromUtf8(e.what());
   }
-  // Whatever happened above, the inconsistencies of this posting are forgotten.
+  // Whatever happened above, the inconsistencies of this posting are forgotten, also when the connection
+  // is inside a transaction (the host's): then as a part of it, which its owner commits.
   try {
-    db::Transaction transaction(db);
+    db::SubTransaction transaction(db);
     db::Query(db, {QStringLiteral("SELECT zera_inconsistencia() FROM DUAL")}).open();
     db::Query(db, {QStringLiteral("DELETE FROM ZELQA_FIS.INCONSISTENCIA_CONTABILIZACAO")}).execute();
     transaction.commit();

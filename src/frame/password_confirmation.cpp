@@ -13,7 +13,9 @@ bool PasswordConfirmation::Confirmar_Senha(const QString& senha) {
     Database_Login.disconnect();
     Database_Login.setParams(dm_.Database1.params());
     Database_Login.setParam(QStringLiteral("PASSWORD"), senha);
-    Database_Login.connect();
+    // The login goes to the database the shared connection is on, never to a location the parameters
+    // name: a password is only confirmed where the session's user really is that user.
+    Database_Login.connectBeside(dm_.Database1);
   } catch (...) {
     // A failed login is the answer "wrong password", not an error to report.
   }

@@ -8,8 +8,9 @@ namespace banking::frame {
 
 class TDataModule_Library;
 
-// Confirms a typed password by logging in again, on a second connection, as the session's database user
-// with that password. A wrong password is not an error: the answer is simply false.
+// Confirms a typed password by logging in again, on a second connection to the shared connection's own
+// database, as the session's database user with that password. A wrong password is not an error: the
+// answer is simply false.
 class PasswordConfirmation {
  public:
   explicit PasswordConfirmation(TDataModule_Library& dm);

@@ -18,12 +18,14 @@ void Exibir_Tela(std::shared_ptr<ui::ModalForm> screen, bool modal) {
     moduleUi().showModeless(std::move(screen));
     return;
   }
+  if (Relogio_Confere()) moduleUi().showModal(*screen);
+}
+
+bool Relogio_Confere() {
   const QDateTime servidor = dataModule().Data_Servidor();
-  if (!relogioDentroDaJanela(servidor, localNow())) {
-    moduleUi().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
-    return;
-  }
-  moduleUi().showModal(*screen);
+  if (relogioDentroDaJanela(servidor, localNow())) return true;
+  moduleUi().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+  return false;
 }
 
 }  // namespace banking::frame

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "frame/datamodule.h"
+#include "frame/exports.h"
 #include "frame/library.h"
 #include "frame/password_confirmation.h"
 #include "host/db/host_database.h"
+#include "platform/db/embedded_store.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_functions.h"
 #include "platform/error.h"
@@ -84,6 +86,40 @@ TEST_F(DataModuleTest, PasswordConfirmationLogsInAgainAsTheSessionUser) {
   // The typed password does not stay in either parameter list.
   EXPECT_TRUE(confirmation.Database_Login.param(QStringLiteral("PASSWORD")).isEmpty());
   EXPECT_TRUE(dataModule().Database1.param(QStringLiteral("PASSWORD")).isEmpty());
+}
+
+TEST_F(DataModuleTest, WrongPasswordReleasesTheLoginConnectionCleanly) {
+  static QStringList messages;
+  messages.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
+  frame::PasswordConfirmation confirmation(dataModule());
+  EXPECT_FALSE(confirmation.Confirmar_Senha(QStringLiteral("wrong")));
+  EXPECT_TRUE(confirmation.Confirmar_Senha(QStringLiteral("ana-demo-2026")));
+  confirmation.Database_Login.disconnect();
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DataModuleTest, PasswordIsCheckedOnTheHostsOwnDatabaseWhateverTheParametersSay) {
+  // Another database where ANA's password is one that someone else chose.
+  const QString otherLocation = location + QStringLiteral("-other");
+  const QString otherName = QStringLiteral("other-database");
+  {
+    QSqlDatabase other = db::openEmbedded(otherName, otherLocation, true);
+    host::HostDatabase::createSchema(other);
+    host::HostDatabase::addUser(other, QStringLiteral("ANA"), QStringLiteral("chosen-elsewhere"), 50);
+    // The session's parameters name that database.
+    host::writeSessionRows(db, {{QStringLiteral("SERVER NAME"), otherLocation},
+                                {QStringLiteral("DRIVER NAME"), QStringLiteral("SQLITE")},
+                                {QStringLiteral("USER NAME"), QStringLiteral("ANA")}});
+    DBSync(&ui, &db, nullptr);
+    frame::PasswordConfirmation confirmation(dataModule());
+    EXPECT_FALSE(confirmation.Confirmar_Senha(QStringLiteral("chosen-elsewhere")));
+    EXPECT_TRUE(confirmation.Confirmar_Senha(QStringLiteral("ana-demo-2026")));
+    other.close();
+  }
+  QSqlDatabase::removeDatabase(otherName);
 }
 
 TEST_F(DataModuleTest, OwnConnectionRunsTheAfterConnectSteps) {

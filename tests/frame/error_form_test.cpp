@@ -83,6 +83,34 @@ TEST_F(ErrorFormTest, NoInconsistenciesMeansNoScreenButTheCleanupStillRuns) {
             0);
 }
 
+TEST_F(ErrorFormTest, CleanupRunsInsideATransactionTheConnectionAlreadyHolds) {
+  // The host's own transaction on its connection, or one the module opened: the cleanup joins it, and
+  // what it did is kept when the transaction's owner commits.
+  const std::function<void()> opens[] = {[this] { ASSERT_TRUE(db.transaction()); },
+                                         [] { frame::dataModule().Database1.startTransaction(); }};
+  const std::function<void()> commits[] = {[this] { ASSERT_TRUE(db.commit()); },
+                                           [] { frame::dataModule().Database1.commit(); }};
+  for (int i = 0; i < 2; ++i) {
+    ui.clear();
+    addSessionInconsistency(20 + i);
+    opens[i]();
+    int shown = 0;
+    ui.onModal = [&](ui::ModalForm&) {
+      ++shown;
+      return ui::Answer::Ok;
+    };
+    form().Translate(QStringLiteral("ORA-20001: CTB_ONLINE"));
+    EXPECT_EQ(shown, 1) << i;
+    EXPECT_TRUE(ui.texts(QStringLiteral("errorForm")).isEmpty())
+        << i << ": " << ui.events().last().detail.toStdString();
+    EXPECT_TRUE(frame::dataModule().Database1.holdsTransaction()) << i;
+    commits[i]();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa_fis.INCONSISTENCIA_CONTABILIZACAO")).toInt(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa_fis.INCONSISTENCIA_SESSAO")).toInt(), 0);
+  }
+}
+
 TEST_F(ErrorFormTest, InconsistencyScreenHeadingsAndReport) {
   db::setServerClock([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0)); });
   addSessionInconsistency(7);

@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/cli_run.h"
 
 namespace banking {
 namespace {
 
-struct CliRun {
-  int exitCode;
-  QString out;
-  QString err;
-};
+using testing::CliRun;
 
 CliRun banking(const QStringList& args,
                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(BANKING_BIN_DIR "/banking"), args);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+  return testing::runBanking(args, env);
 }
 
 TEST(Cli, CreatesTheDemoDatabaseLoadsTheModuleAndReportsWithExitCodes) {

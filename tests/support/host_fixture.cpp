@@ -37,14 +37,10 @@ void HostFixture::seedDemo() {
 }
 
 void HostFixture::sync(const QString& user, const QString& company, const QString& language) {
-  int order = 1;
-  for (const auto& [name, value] :
-       QList<QPair<QString, QString>>{{QStringLiteral("SERVER NAME"), location},
-                                      {QStringLiteral("USER NAME"), user},
-                                      {QStringLiteral("DEFAULT COMPANY"), company},
-                                      {QStringLiteral("LANGUAGE"), language}})
-    exec(QStringLiteral("INSERT INTO zelqa.ZELQA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (?, ?, ?)"),
-         {QStringLiteral("*BDE*") + name, value, order++});
+  host::writeSessionRows(db, {{QStringLiteral("SERVER NAME"), location},
+                              {QStringLiteral("USER NAME"), user},
+                              {QStringLiteral("DEFAULT COMPANY"), company},
+                              {QStringLiteral("LANGUAGE"), language}});
   bool ok = false;
   const int code = company.toInt(&ok);
   exec(QStringLiteral("SELECT set_empresa(?) FROM DUAL"), {ok ? code : 1});

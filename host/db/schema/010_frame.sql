@@ -6,13 +6,10 @@
 CREATE TABLE main.DUAL (DUMMY VARCHAR(1));
 INSERT INTO main.DUAL (DUMMY) VALUES ('X');
 
--- Parameters the host leaves for the module's session: name "*BDE*" + parameter, value in C_VALUE,
--- order in N_VALUE.
-CREATE TABLE zelqa.ZELQA_SESSION (
-  NAME VARCHAR(100) NOT NULL,
-  C_VALUE VARCHAR(4000),
-  N_VALUE NUMERIC
-);
+-- The parameters the host leaves for the module's session (ZELQA_SESSION: name "*BDE*" + parameter, value
+-- in C_VALUE, order in N_VALUE) are no table of this schema: a table shared by every session would let one
+-- session's rows be read by another. Each connection creates its own temporary table when it logs in
+-- (writeSessionRows in host/db/host_database.cpp).
 
 CREATE TABLE zelqa.CONFIG_ZELQA (
   VALIDAR_CNPJ_CPF INTEGER,

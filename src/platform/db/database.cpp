@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include <sqlite3.h>
+
 #include <QAtomicInteger>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -68,20 +70,33 @@ void Database::connect() {
   const QString driver = param(QStringLiteral("DRIVER NAME")).trimmed().toUpper();
   if (!driver.isEmpty() && driver != QLatin1String("SQLITE"))
     throw DbError(QStringLiteral("Driver de banco de dados não suportado: %1").arg(driver));
+  connectTo(param(QStringLiteral("SERVER NAME")));
+}
+
+void Database::connectBeside(Database& other) {
+  const QString location = other.location();
+  disconnect();
+  if (location.isEmpty())
+    throw DbError(
+        QStringLiteral("%1: o banco de dados da conexão aberta não é conhecido.").arg(databaseName_));
+  connectTo(location);
+}
+
+void Database::connectTo(const QString& location) {
   const QString name = uniqueConnectionName(databaseName_);
-  QSqlDatabase db = openEmbedded(name, param(QStringLiteral("SERVER NAME")), false);
+  connection_ = openEmbedded(name, location, false);
   ownConnectionName_ = name;
-  connection_ = db;
 
   // The embedded engine has no logins of its own: the user's password is checked against the hash in the
-  // users table, which is what logging in as that user means here.
-  QSqlQuery q(connection_);
-  q.prepare(QStringLiteral("SELECT PASSWORD_HASH FROM ZELQA.ALL_USERS WHERE UPPER(USERNAME) = UPPER(?)"));
-  q.addBindValue(param(QStringLiteral("USER NAME")));
-  const bool found = q.exec() && q.next();
-  const QString stored = found ? q.value(0).toString() : QString();
-  q = QSqlQuery();
-  if (!found || !verifyPassword(param(QStringLiteral("PASSWORD")), stored)) {
+  // users table, which is what logging in as that user means here. The statement is gone before the
+  // connection may be removed below.
+  const bool valid = [this] {
+    QSqlQuery q(connection_);
+    q.prepare(QStringLiteral("SELECT PASSWORD_HASH FROM ZELQA.ALL_USERS WHERE UPPER(USERNAME) = UPPER(?)"));
+    q.addBindValue(param(QStringLiteral("USER NAME")));
+    return q.exec() && q.next() && verifyPassword(param(QStringLiteral("PASSWORD")), q.value(0).toString());
+  }();
+  if (!valid) {
     disconnect();
     throw DbError(QStringLiteral("ORA-01017: nome de usuário ou senha inválidos; logon negado"));
   }
@@ -120,6 +135,16 @@ QSqlDatabase& Database::connection() {
 
 bool Database::isEmbedded() {
   return connection().driverName() == QLatin1String("QSQLITE");
+}
+
+QString Database::location() {
+  return embeddedLocation(connection());
+}
+
+bool Database::holdsTransaction() {
+  if (inTransaction_) return true;
+  // The embedded engine says whether a transaction is open, whoever opened it.
+  return isEmbedded() && sqlite3_get_autocommit(embeddedHandle(connection_)) == 0;
 }
 
 QStringList Database::tableColumns(const QString& qualifiedTable) {
@@ -178,6 +203,45 @@ Transaction::~Transaction() {
 void Transaction::commit() {
   done_ = true;
   db_.commit();
+}
+
+SubTransaction::SubTransaction(Database& db) : db_(db) {
+  if (!db_.holdsTransaction()) {
+    own_.emplace(db_);
+    return;
+  }
+  static QAtomicInteger<int> counter;
+  savepoint_ = QStringLiteral("banking_sub_%1").arg(counter.fetchAndAddRelaxed(1));
+  run(QStringLiteral("SAVEPOINT ") + savepoint_);
+}
+
+SubTransaction::~SubTransaction() {
+  if (done_ || own_) return;  // a Transaction of its own rolls itself back
+  try {
+    // Undo this unit's statements only, and leave the enclosing transaction as it was.
+    run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint_);
+    run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+  } catch (...) {
+    // Nothing more can be done from a destructor; the owner of the transaction still decides.
+  }
+}
+
+void SubTransaction::commit() {
+  done_ = true;
+  if (own_)
+    own_->commit();
+  else
+    run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+}
+
+void SubTransaction::run(const QString& statement) {
+  QSqlQuery q(db_.connection());
+  if (!q.exec(statement)) throw DbError(QStringLiteral("%1: %2").arg(statement, q.lastError().text()));
+}
+
+QString temporaryTable(const QSqlDatabase& connection, const QString& name) {
+  if (connection.driverName() == QLatin1String("QPSQL")) return QStringLiteral("pg_temp.") + name;
+  return QStringLiteral("temp.") + name;
 }
 
 }  // namespace banking::db

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace banking::db {
 
@@ -38,6 +39,9 @@ class Database {
   // Opens a connection of its own from the parameter list, then runs the after-connect steps.
   // Raises DbError when the database cannot be opened or the user name and password do not match.
   void connect();
+  // The same, but to the database that `other`'s open connection is on, whatever the parameter list says
+  // about engine and location: a login beside the host's session can only reach the host's own database.
+  void connectBeside(Database& other);
   void disconnect();
   bool connected() const;
 
@@ -47,6 +51,8 @@ class Database {
   QSqlDatabase& connection();
 
   bool isEmbedded();
+  // Where the open connection is (the embedded database folder or memory:NAME).
+  QString location();
   // The column names of a table ("SCHEMA.TABLE"), upper-cased; empty when the table does not exist.
   QStringList tableColumns(const QString& qualifiedTable);
 
@@ -54,9 +60,12 @@ class Database {
   void commit();
   void rollback();
   bool inTransaction() const { return inTransaction_; }
+  // Whether the connection is inside a transaction, the module's own or one its owner (the host) opened.
+  bool holdsTransaction();
 
  private:
   void closeOwn();
+  void connectTo(const QString& location);
 
   QString databaseName_;
   QStringList params_;
@@ -80,5 +89,31 @@ class Transaction {
   Database& db_;
   bool done_ = false;
 };
+
+// Runs statements as one unit whether or not the connection already holds a transaction: inside one (the
+// host's or an outer one of the module) it is a savepoint of it, released when the scope ends normally and
+// rolled back to when an exception leaves it, and the transaction's owner commits; otherwise it is a
+// Transaction of its own.
+class SubTransaction {
+ public:
+  explicit SubTransaction(Database& db);
+  ~SubTransaction();
+  void commit();
+  SubTransaction(const SubTransaction&) = delete;
+  SubTransaction& operator=(const SubTransaction&) = delete;
+
+ private:
+  void run(const QString& statement);
+
+  Database& db_;
+  std::optional<Transaction> own_;
+  QString savepoint_;
+  bool done_ = false;
+};
+
+// The name under which a connection reaches its own temporary table (CREATE TEMP TABLE), never a
+// permanent table of the same name in another schema: "temp.NAME" on the embedded engine, "pg_temp.NAME"
+// on PostgreSQL.
+QString temporaryTable(const QSqlDatabase& connection, const QString& name);
 
 }  // namespace banking::db

@@ -1,7 +1,10 @@
 #include "platform/db/embedded_store.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -13,11 +16,13 @@ namespace banking::db {
 namespace {
 
 const QString kMemoryPrefix = QStringLiteral("memory:");
+const QString kMemoryFilePrefix = QStringLiteral("file:");
+const QString kMemoryFileSuffix = QStringLiteral("_main?mode=memory&cache=shared");
 
 QString fileFor(const QString& location, const QString& file) {
   if (isMemoryLocation(location)) {
     const QString name = location.mid(kMemoryPrefix.size());
-    return QStringLiteral("file:%1_%2?mode=memory&cache=shared").arg(name, file);
+    return kMemoryFilePrefix + name + QLatin1Char('_') + file + QStringLiteral("?mode=memory&cache=shared");
   }
   return QDir(location).filePath(file + QStringLiteral(".db"));
 }
@@ -98,6 +103,22 @@ QSqlDatabase openEmbedded(const QString& connectionName, const QString& location
   }
   registerSqlFunctions(db);
   return db;
+}
+
+QString embeddedLocation(const QSqlDatabase& db) {
+  if (db.driverName() != QLatin1String("QSQLITE")) return QString();
+  const QString file = db.databaseName();
+  if (file.startsWith(kMemoryFilePrefix) && file.endsWith(kMemoryFileSuffix))
+    return kMemoryPrefix + file.mid(kMemoryFilePrefix.size(),
+                                    file.size() - kMemoryFilePrefix.size() - kMemoryFileSuffix.size());
+  return QFileInfo(file).absolutePath();
+}
+
+sqlite3* embeddedHandle(const QSqlDatabase& db) {
+  const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+  if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+    throw DbError(QStringLiteral("A conexão não é do banco embutido."));
+  return *static_cast<sqlite3* const*>(v.data());
 }
 
 }  // namespace banking::db

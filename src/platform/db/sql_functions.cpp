@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/db/embedded_store.h"
 #include "platform/error.h"
 #include "platform/text/cpf_cnpj.h"
 
@@ -268,13 +269,6 @@ void fnZeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
   runStatements(ctx, "DELETE FROM zelqa_fis.inconsistencia_sessao");
 }
 
-sqlite3* handleOf(QSqlDatabase& db) {
-  const QVariant v = db.driver()->handle();
-  if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-    throw DbError(QStringLiteral("A conexão não é do banco embutido."));
-  return *static_cast<sqlite3* const*>(v.data());
-}
-
 void add(sqlite3* h, const char* name, int args, void (*fn)(sqlite3_context*, int, sqlite3_value**),
          void* data = nullptr, int flags = SQLITE_UTF8) {
   if (sqlite3_create_function_v2(h, name, args, flags, data, fn, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -294,7 +288,7 @@ QDateTime serverNow() {
 }
 
 void registerSqlFunctions(QSqlDatabase& db) {
-  sqlite3* h = handleOf(db);
+  sqlite3* h = embeddedHandle(db);
   const int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   add(h, "sysdate", 0, fnSysdate);
   add(h, "to_char", 1, fnToChar, nullptr, pure);
