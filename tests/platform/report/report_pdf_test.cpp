@@ -4,7 +4,7 @@
 
 #include "platform/report/report.h"
 #include "platform/report/text_fit.h"
-#include "support/pdf_words.h"
+#include "support/report_pdf.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
@@ -34,11 +34,7 @@ class ReportPdfTest : public ::testing::Test {
     return r;
   }
 
-  QList<PdfPage> written(Report& r) {
-    const QString path = dir_.filePath(QStringLiteral("report.pdf"));
-    r.writePdf(path);
-    return readPdfWords(path);
-  }
+  QList<PdfPage> written(Report& r) { return writeAndRead(r, dir_.filePath(QStringLiteral("report.pdf"))); }
 
   static void expectReadable(const QList<PdfPage>& pages) {
     for (qsizetype p = 0; p < pages.size(); ++p) {
@@ -46,13 +42,6 @@ class ReportPdfTest : public ::testing::Test {
       EXPECT_NEAR(pages[p].size.height(), kA4Height, 1);
       EXPECT_EQ(readabilityFaults(pages[p]), QStringList()) << "page " << p + 1;
     }
-  }
-
-  // The left and right edges of a column, in points, as the clerk sees it on the sheet.
-  static std::pair<double, double> columnSpan(const Report& r, int column) {
-    double left = Report::kMargin;
-    for (int c = 0; c < column; ++c) left += r.columns[c].width;
-    return {pointsFromMillimetres(left), pointsFromMillimetres(left + r.columns[column].width)};
   }
 
  private:
@@ -90,10 +79,7 @@ TEST_F(ReportPdfTest, OneRowReportReadsAsAClerkExpects) {
   EXPECT_GT(title->box.height(), row->box.height());
   EXPECT_LT(footer->box.height(), row->box.height());
   // Each value stands in its own column; the key is right-aligned against its column's right edge.
-  for (int c = 0; c < r.columns.size(); ++c) {
-    const auto [left, right] = columnSpan(r, c);
-    EXPECT_EQ(wordsBetween(page, left, right).contains(r.rows[0][c]), true) << c;
-  }
+  EXPECT_EQ(printedRows(page, r), r.rows);
   EXPECT_NEAR(row->words.first().box.right(), columnSpan(r, 0).second, 4);
 }
 
@@ -112,40 +98,26 @@ TEST_F(ReportPdfTest, LongTextsWrapInsideTheirColumnsAndRowsFlowOntoMorePages) {
   ASSERT_GE(pages.size(), 3);
   expectReadable(pages);
 
-  const auto [noteLeft, noteRight] = columnSpan(r, 2);
-  const auto [nameLeft, nameRight] = columnSpan(r, 1);
-  int seen = 0;
+  QList<QStringList> printed;
   for (qsizetype p = 0; p < pages.size(); ++p) {
     const PdfPage& page = pages[p];
-    ASSERT_TRUE(page.lineWith(QStringLiteral("Relação de Teste"))) << p;
-    ASSERT_TRUE(page.lineWith(QStringLiteral("Chave Fornecedor Observação"))) << p;
+    EXPECT_TRUE(page.lineWith(QStringLiteral("Relação de Teste"))) << p;
+    EXPECT_TRUE(page.lineWith(QStringLiteral("Chave Fornecedor Observação"))) << p;
     const auto footer = page.lineWith(QStringLiteral("Página: %1").arg(p + 1));
     ASSERT_TRUE(footer) << p;
-    // Every row of the page: its key starts a line, its texts stand whole inside their columns (wrapped onto
-    // further lines when long) and nothing comes near the footer.
-    const QList<PdfLine> lines = page.lines();
-    for (qsizetype l = 0; l < lines.size(); ++l) {
-      const QString key = lines[l].words.first().text;
-      if (key.size() != 4 || !key.startsWith(QLatin1Char('1'))) continue;
-      const int i = key.toInt() - 1000;
-      ASSERT_EQ(i, seen) << "rows in order, none lost";
-      ++seen;
-      // The lines of this row run up to the next key or the footer.
-      PdfPage rowOnly{page.size, {}};
-      for (qsizetype k = l; k < lines.size() && lines[k].box.bottom() < footer->box.top(); ++k) {
-        if (k > l && lines[k].words.first().box.right() <= columnSpan(r, 0).second + 1) break;
-        rowOnly.words << lines[k].words;
-        EXPECT_LT(lines[k].box.bottom(), footer->box.top() - 2);
-      }
-      EXPECT_EQ(wordsBetween(rowOnly, nameLeft, nameRight), r.rows[i][1]);
-      const QString note = wordsBetween(rowOnly, noteLeft, noteRight);
-      if (r.rows[i][2] == unbroken)
-        EXPECT_EQ(QString(note).remove(QLatin1Char(' ')), unbroken) << "a long number breaks, nothing lost";
-      else
-        EXPECT_EQ(note, r.rows[i][2]);
-    }
+    // Nothing but the footer comes near it.
+    for (const PdfWord& w : page.words)
+      if (w.box.top() < footer->box.top()) EXPECT_LT(w.box.bottom(), footer->box.top() - 2) << w.text.toStdString();
+    printed << printedRows(page, r);
   }
-  EXPECT_EQ(seen, 90);
+  // Every row once, in order, each text whole inside its own column (wrapped onto further lines when long).
+  ASSERT_EQ(printed.size(), r.rows.size());
+  for (qsizetype i = 0; i < r.rows.size(); ++i) {
+    QStringList expected = r.rows[i];
+    if (expected[2] == unbroken)
+      printed[i][2].remove(QLatin1Char(' '));  // a long number breaks, nothing lost
+    EXPECT_EQ(printed[i], expected) << i;
+  }
 }
 
 TEST_F(ReportPdfTest, OversizedContentIsCutToThePage) {
