@@ -106,8 +106,11 @@ TEST_F(ReportPdfTest, LongTextsWrapInsideTheirColumnsAndRowsFlowOntoMorePages) {
     const auto footer = page.lineWith(QStringLiteral("Página: %1").arg(p + 1));
     ASSERT_TRUE(footer) << p;
     // Nothing but the footer comes near it.
-    for (const PdfWord& w : page.words)
-      if (w.box.top() < footer->box.top()) EXPECT_LT(w.box.bottom(), footer->box.top() - 2) << w.text.toStdString();
+    for (const PdfWord& w : page.words) {
+      if (w.box.top() < footer->box.top()) {
+        EXPECT_LT(w.box.bottom(), footer->box.top() - 2) << w.text.toStdString();
+      }
+    }
     printed << printedRows(page, r);
   }
   // Every row once, in order, each text whole inside its own column (wrapped onto further lines when long).
