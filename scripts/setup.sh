@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core cups-client
+  fonts-dejavu-core cups-client poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -20,11 +20,11 @@ QString tr(const QString& text) {
 TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor() {
   QRLabel1 = tr(QStringLiteral("Inconsistências Arquivo Remessa Pag-For"));
   // The supplier's code and name stand under one heading.
-  columns = {{tr(QStringLiteral("Chave")), 18, report::Align::Right},
+  columns = {{tr(QStringLiteral("Chave")), 16, report::Align::Right},
              {tr(QStringLiteral("Título")), 24},
-             {tr(QStringLiteral("Fornecedor")), 16, report::Align::Right},
-             {QString(), 50},
-             {tr(QStringLiteral("Observação")), 82}};
+             {tr(QStringLiteral("Fornecedor")), 14},
+             {QString(), 56},
+             {tr(QStringLiteral("Observação")), 80}};
 }
 
 void TF_Relatorio_Log_Remessa_Pagfor::abrir(db::Database& db) {

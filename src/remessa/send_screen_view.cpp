@@ -16,6 +16,10 @@
 
 namespace banking::remessa {
 
+namespace {
+constexpr int kColumnAir = 16;  // pixels beside a column's widest text
+}  // namespace
+
 std::unique_ptr<QWidget> TF_Enviar_Pagamento_Banco::createView(QWidget* parent) {
   const frame::LanguageDispatcher& language = dm_.siLangDispatcher_Main;
   auto tr = [&language](const char* text) { return language.translate(QString::fromUtf8(text)); };
@@ -69,6 +73,10 @@ std::unique_ptr<QWidget> TF_Enviar_Pagamento_Banco::createView(QWidget* parent) 
           item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->setItem(row, col, item);
       }
+    // Every column as wide as its title and its values, with some air, so that no title or value is cut.
+    grid->resizeColumnsToContents();
+    for (int col = 0; col < grid->columnCount(); ++col)
+      grid->setColumnWidth(col, grid->columnWidth(col) + kColumnAir);
     if (Q_Pagamento.recNo() >= 0) grid->selectRow(Q_Pagamento.recNo());
     enviar->setEnabled(b_enviarEnabled);
     cancelar->setEnabled(b_cancelarEnabled);

@@ -1,42 +1,183 @@
 #include "platform/report/report.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
-#include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 
 #include "platform/error.h"
+#include "platform/report/text_fit.h"
 
 namespace banking::report {
 
 namespace {
 
-constexpr double kRowHeight = 4.5;
-constexpr double kHeadingHeight = 5;
-constexpr double kTitleHeight = 9;
+constexpr double kTitlePointSize = 14;
+constexpr double kFooterPointSize = 8;
 constexpr double kLogoWidth = 35;
 constexpr double kLogoHeight = 15;
-constexpr double kFooterHeight = 8;
+constexpr double kLogoGap = 3;
+constexpr double kCellPadding = 1;  // on either side of a cell's text, so neighbouring cells never touch
+constexpr double kRowGap = 0.8;     // between the lines of two rows
+constexpr double kBandGap = 1.5;    // around rules
 
-Item text(QRectF rect, QString t, Align align = Align::Left, bool bold = false, double size = 9) {
+Item text(const QRectF& rect, const QString& t, Align align, bool bold, double size) {
   Item i;
   i.kind = Item::Kind::Text;
   i.rect = rect;
-  i.text = std::move(t);
+  i.text = t;
   i.align = align;
   i.bold = bold;
   i.pointSize = size;
   return i;
 }
 
-Item line(double y) {
+Item rule(double y) {
   Item i;
   i.kind = Item::Kind::Line;
   i.rect = QRectF(Report::kMargin, y, Report::kPageWidth - 2 * Report::kMargin, 0);
   return i;
 }
+
+// One line of text cut to its box, unless empty.
+void addLine(Page& page, const QRectF& rect, const QString& t, Align align, bool bold, double size) {
+  if (t.isEmpty()) return;
+  page.items << text(rect, elideText(t, reportFont(size, bold), rect.width()), align, bold, size);
+}
+
+// Lays out the bands of a report page by page.
+class Layout {
+ public:
+  explicit Layout(const Report& report)
+      : r_(report),
+        lineHeight_(lineHeight(report.pointSize)),
+        footerLineHeight_(lineHeight(kFooterPointSize)),
+        footerTop_(Report::kPageHeight - Report::kMargin - footerLineHeight_ - 2 * kBandGap) {
+    double total = 0;
+    for (const Column& c : r_.columns) total += qMax(0.0, c.width);
+    const double scale = total > kContentWidth ? kContentWidth / total : 1;
+    double x = Report::kMargin;
+    for (const Column& c : r_.columns) {
+      const double w = qMax(0.0, c.width) * scale;
+      columnBoxes_ << QRectF(x, 0, w, 0);
+      x += w;
+    }
+  }
+
+  QList<Page> pages() {
+    QList<Page> pages;
+    int next = 0;
+    do {
+      Page page;
+      const double detailTop = header(page);
+      // Rows taller than the whole detail band are cut to it, so that every row fits on a fresh page.
+      const int maxLines = qMax(1, int(std::floor((footerTop_ - detailTop - kRowGap) / lineHeight_)));
+      double y = detailTop;
+      if (r_.rows.isEmpty())
+        addLine(page, cellText(Report::kMargin, kContentWidth, y), r_.emptyText, Align::Left, false,
+                r_.pointSize);
+      bool placedOne = false;
+      while (next < r_.rows.size()) {
+        const QList<QStringList> cells = wrapRow(r_.rows[next], maxLines);
+        qsizetype lines = 1;
+        for (const QStringList& c : cells) lines = qMax(lines, c.size());
+        const double height = double(lines) * lineHeight_ + kRowGap;
+        if (placedOne && y + height > footerTop_) break;
+        for (int c = 0; c < cells.size(); ++c)
+          for (int l = 0; l < cells[c].size(); ++l)
+            if (!cells[c][l].isEmpty())
+              page.items << text(
+                  cellText(columnBoxes_[c].left(), columnBoxes_[c].width(), y + double(l) * lineHeight_),
+                  cells[c][l], r_.columns[c].align, false, r_.pointSize);
+        y += height;
+        placedOne = true;
+        ++next;
+      }
+      footer(page, int(pages.size()) + 1);
+      pages << page;
+    } while (next < r_.rows.size());
+    return pages;
+  }
+
+ private:
+  static constexpr double kContentWidth = Report::kPageWidth - 2 * Report::kMargin;
+
+  // The box of one line of a cell's text: inside the cell's padding, below half the row gap.
+  QRectF cellText(double left, double width, double top) const {
+    return QRectF(left + kCellPadding, top + kRowGap / 2, qMax(0.0, width - 2 * kCellPadding), lineHeight_);
+  }
+
+  QList<QStringList> wrapRow(const QStringList& row, int maxLines) const {
+    QList<QStringList> cells;
+    const QFont font = reportFont(r_.pointSize);
+    for (int c = 0; c < r_.columns.size(); ++c) {
+      const QString value = c < row.size() ? row[c] : QString();
+      cells << wrapText(value, font, qMax(0.0, columnBoxes_[c].width() - 2 * kCellPadding), maxLines);
+    }
+    return cells;
+  }
+
+  // Page header band and column header band; returns where the detail band begins.
+  double header(Page& page) const {
+    const double left = Report::kMargin;
+    double y = Report::kMargin;
+    const double titleHeight = lineHeight(kTitlePointSize) + 2;
+    const bool hasLogo = r_.logoEnabled && !r_.logo.isNull();
+    double titleLeft = left;
+    double bandHeight = titleHeight;
+    if (hasLogo) {
+      Item image;
+      image.kind = Item::Kind::Image;
+      image.rect = QRectF(left, y, kLogoWidth, kLogoHeight);
+      image.image = r_.logo;
+      page.items << image;
+      titleLeft += kLogoWidth + kLogoGap;
+      bandHeight = qMax(bandHeight, kLogoHeight);
+    }
+    addLine(page, QRectF(titleLeft, y, left + kContentWidth - titleLeft, bandHeight), r_.title, Align::Right,
+            true, kTitlePointSize);
+    y += bandHeight + kBandGap;
+    page.items << rule(y);
+    y += kBandGap;
+    for (const QString& heading : r_.headings) {
+      addLine(page, QRectF(left, y, kContentWidth, lineHeight_), heading, Align::Left, false, r_.pointSize);
+      y += lineHeight_;
+    }
+    if (!r_.headings.isEmpty()) y += kBandGap;
+    // Column header band.
+    for (int c = 0; c < r_.columns.size(); ++c) {
+      if (r_.columns[c].caption.isEmpty()) continue;
+      // A column title runs on over the following columns that have none (one title over a code and a name).
+      double width = columnBoxes_[c].width();
+      for (int n = c + 1; n < r_.columns.size() && r_.columns[n].caption.isEmpty(); ++n)
+        width += columnBoxes_[n].width();
+      addLine(page, cellText(columnBoxes_[c].left(), width, y), r_.columns[c].caption, r_.columns[c].align,
+              true, r_.pointSize);
+    }
+    y += lineHeight_ + kRowGap;
+    page.items << rule(y);
+    return y + kBandGap / 2;
+  }
+
+  void footer(Page& page, int number) const {
+    page.items << rule(footerTop_);
+    const double third = kContentWidth / 3;
+    const double top = footerTop_ + kBandGap;
+    const double left = Report::kMargin;
+    addLine(page, QRectF(left, top, third, footerLineHeight_), r_.footerText, Align::Left, false,
+            kFooterPointSize);
+    addLine(page, QRectF(left + third, top, third, footerLineHeight_), r_.printedAtText, Align::Center, false,
+            kFooterPointSize);
+    addLine(page, QRectF(left + 2 * third, top, third, footerLineHeight_),
+            r_.pageLabel + QLatin1Char(' ') + QString::number(number), Align::Right, false, kFooterPointSize);
+  }
+
+  const Report& r_;
+  const double lineHeight_;
+  const double footerLineHeight_;
+  const double footerTop_;
+  QList<QRectF> columnBoxes_;  // left edge and width of each column
+};
 
 }  // namespace
 
@@ -48,105 +189,11 @@ void Report::prepare() {
 
 QList<Page> Report::layout() {
   prepare();
-  const double left = kMargin;
-  const double width = kPageWidth - 2 * kMargin;
-  const double footerTop = kPageHeight - kMargin - kFooterHeight;
-
-  QList<Page> pages;
-  int nextRow = 0;
-  do {
-    Page page;
-    double y = kMargin;
-    // Page header band.
-    if (logoEnabled && !logo.isNull()) {
-      Item image;
-      image.kind = Item::Kind::Image;
-      image.rect = QRectF(left, y, kLogoWidth, kLogoHeight);
-      page.items << image;
-    }
-    page.items << text(QRectF(left, y, width, kTitleHeight), title, Align::Center, true, 13);
-    y += qMax(kTitleHeight, logoEnabled && !logo.isNull() ? kLogoHeight : 0.0) + 1;
-    for (const QString& heading : headings) {
-      page.items << text(QRectF(left, y, width, kHeadingHeight), heading);
-      y += kHeadingHeight;
-    }
-    // Column header band.
-    double x = left;
-    for (const Column& c : columns) {
-      page.items << text(QRectF(x, y, c.width, kRowHeight), c.caption, c.align, true);
-      x += c.width;
-    }
-    y += kRowHeight;
-    page.items << line(y);
-    y += 1;
-    // Detail bands.
-    if (rows.isEmpty() && !emptyText.isEmpty())
-      page.items << text(QRectF(left, y, width, kRowHeight), emptyText);
-    while (nextRow < rows.size() && y + kRowHeight <= footerTop) {
-      const QStringList& row = rows[nextRow++];
-      x = left;
-      for (int c = 0; c < columns.size(); ++c) {
-        page.items << text(QRectF(x, y, columns[c].width, kRowHeight), c < row.size() ? row[c] : QString(),
-                           columns[c].align);
-        x += columns[c].width;
-      }
-      y += kRowHeight;
-    }
-    // Page footer band.
-    page.items << line(footerTop);
-    const QRectF footer(left, footerTop + 1, width, kRowHeight);
-    page.items << text(footer, footerText, Align::Left, false, 8);
-    page.items << text(footer, printedAtText, Align::Center, false, 8);
-    page.items << text(footer, pageLabel + QLatin1Char(' ') + QString::number(pages.size() + 1), Align::Right,
-                       false, 8);
-    pages << page;
-  } while (nextRow < rows.size());
-  return pages;
+  return Layout(*this).pages();
 }
 
 void Report::paint(QPagedPaintDevice& device) {
-  const QList<Page> pages = layout();
-  QPainter painter(&device);
-  if (!painter.isActive()) throw Error(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
-  // Millimetres to device pixels, origin at the sheet's corner rather than the printable area's.
-  painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
-  const QRectF pageRect = device.pageLayout().paintRect(QPageLayout::Millimeter);
-  painter.translate(-pageRect.left(), -pageRect.top());
-  for (int p = 0; p < pages.size(); ++p) {
-    if (p > 0) device.newPage();
-    for (const Item& item : pages[p].items) {
-      switch (item.kind) {
-        case Item::Kind::Line:
-          painter.setPen(QPen(Qt::black, 0.2));
-          painter.drawLine(QPointF(item.rect.left(), item.rect.top()),
-                           QPointF(item.rect.right(), item.rect.top()));
-          break;
-        case Item::Kind::Image: {
-          const QImage scaled =
-              logo.scaled(item.rect.size().toSize() * 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-          QRectF target = item.rect;
-          target.setSize(QSizeF(scaled.width() / 20.0, scaled.height() / 20.0));
-          painter.drawImage(target, scaled);
-          break;
-        }
-        case Item::Kind::Text: {
-          QFont font(QStringLiteral("DejaVu Sans"));
-          font.setPointSizeF(item.pointSize * 25.4 / 72.0);  // points expressed in millimetres
-          font.setBold(item.bold);
-          painter.setFont(font);
-          painter.setPen(Qt::black);
-          const QFontMetricsF metrics(font);
-          const QString shown = metrics.elidedText(item.text, Qt::ElideRight, item.rect.width() - 0.5);
-          const Qt::Alignment h = item.align == Align::Left    ? Qt::AlignLeft
-                                  : item.align == Align::Right ? Qt::AlignRight
-                                                               : Qt::AlignHCenter;
-          painter.drawText(item.rect, int(h | Qt::AlignVCenter), shown);
-          break;
-        }
-      }
-    }
-  }
-  painter.end();
+  paintPages(layout(), device);
 }
 
 void Report::writePdf(const QString& path) {
@@ -158,6 +205,7 @@ void Report::writePdf(const QString& path) {
   }
   QPdfWriter writer(path);
   writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageOrientation(QPageLayout::Portrait);
   writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   writer.setResolution(300);
   writer.setTitle(title);

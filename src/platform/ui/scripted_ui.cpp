@@ -59,8 +59,10 @@ bool ScriptedUi::printReport(report::Report& report) {
   if (!printAnswers.empty()) printAnswers.pop_front();
   record(QStringLiteral("print"), report.title,
          confirmed ? QStringLiteral("printed") : QStringLiteral("cancelled"));
-  if (confirmed) reports_ << report.textLines();
-  return confirmed;
+  if (!confirmed) return false;
+  if (onPrint) onPrint(report);
+  reports_ << report.textLines();
+  return true;
 }
 
 bool ScriptedUi::matrixPrintSetup(MatrixPrintSetup& setup) {

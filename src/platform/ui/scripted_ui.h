@@ -34,6 +34,8 @@ class ScriptedUi : public Ui {
   std::function<Answer(ModalForm&)> onModal;
   // Called for every previewed report before it is recorded.
   std::function<void(report::Report&)> onPreview;
+  // Called for every report whose print set-up was confirmed, before it is recorded.
+  std::function<void(report::Report&)> onPrint;
 
   const QList<Event>& events() const { return events_; }
   QStringList texts(const QString& kind) const;

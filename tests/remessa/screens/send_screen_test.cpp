@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -254,6 +255,11 @@ TEST_F(SendScreenTest, DesktopViewsShowTheScreensState) {
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->rowCount(), 2);
   EXPECT_EQ(grid->item(0, 6)->text(), QStringLiteral("61.203,29"));
+  // No column title is cut ("Data Pagamento" is the widest).
+  const QFontMetrics titles = grid->horizontalHeader()->fontMetrics();
+  for (int c = 0; c < grid->columnCount(); ++c)
+    EXPECT_GE(grid->columnWidth(c), titles.horizontalAdvance(grid->horizontalHeaderItem(c)->text()) + 8)
+        << grid->horizontalHeaderItem(c)->text().toStdString();
   QStringList enabled;
   for (auto* button : view->findChildren<QPushButton*>())
     if (button->isEnabled()) enabled << button->text();
