@@ -173,8 +173,10 @@ void numberZeros(FuzzedDataProvider& in) {
   const QString significant = withoutLeadingZeros(banking::text::ApenasNumeros(text));
   if (significant.size() <= 15)
     check(withoutLeadingZeros(result) == significant, "NumeroZeros changed a number", text);
-  else
-    check(withoutLeadingZeros(result).size() == significant.size(), "NumeroZeros changed a magnitude", text);
+  else  // rounded to 15 significant digits, which may carry into one more digit (999...9 gives 1000...0)
+    check(withoutLeadingZeros(result).size() - significant.size() <= 1 &&
+              withoutLeadingZeros(result).size() >= significant.size(),
+          "NumeroZeros changed a magnitude", text);
 }
 
 void normalise(FuzzedDataProvider& in) {
@@ -250,20 +252,23 @@ void numberFormats(FuzzedDataProvider& in) {
   const Decimal value = fuzzDecimal(in);
   const int digits = in.ConsumeIntegralInRange<int>(0, 18);
   const auto format = static_cast<banking::text::FloatFormat>(in.ConsumeIntegralInRange<int>(0, 2));
-  const QString formatted = banking::text::FloatToStrF(value, format, 15, digits);
-  if (format == banking::text::FloatFormat::Fixed && digits <= 6) {
-    // "1234,50": the value rounded half away from zero to the digits asked for.
-    try {
+  const QString mask = fuzzText(in, 24);
+  const qint64 integer = in.ConsumeIntegral<qint64>();
+  check(banking::text::FormatInteger(integer) == QString::number(integer), "FormatInteger");
+  try {
+    (void)banking::text::FormatFloat(mask, value);
+    const QString formatted = banking::text::FloatToStrF(value, format, 15, digits);
+    if (format == banking::text::FloatFormat::Fixed && digits <= 6) {
+      // "1234,50": the value rounded half away from zero to the digits asked for.
       const Decimal expected = value.rounded(digits);
       check(Decimal::parse(QString(formatted).replace(u',', u'.')) == expected, "FloatToStrF",
             value.toString() + u' ' + formatted);
-    } catch (const Error&) {
     }
+  } catch (const Error&) {
+    // The magnitude of the most negative value, or a rounding past the range, is out of range.
+    check(value.units() < -9'223'372'036'000'000'000 || value.units() > 9'223'372'036'000'000'000,
+          "a number format refused an ordinary value", value.toString());
   }
-  const QString mask = fuzzText(in, 24);
-  (void)banking::text::FormatFloat(mask, value);
-  const qint64 integer = in.ConsumeIntegral<qint64>();
-  check(banking::text::FormatInteger(integer) == QString::number(integer), "FormatInteger");
 }
 
 void barcode(FuzzedDataProvider& in) {
@@ -312,18 +317,23 @@ void dates(FuzzedDataProvider& in) {
   const int month = in.ConsumeIntegralInRange<int>(-2, 14);
   check(banking::text::NomeMes(month).isEmpty() == (month < 1 || month > 12), "NomeMes");
   const QDate date = QDate::fromJulianDay(in.ConsumeIntegralInRange<qint64>(-10'000, 6'000'000));
-  const QTime time = QTime::fromMSecsSinceStartOfDay(in.ConsumeIntegralInRange<int>(-1, 86'400'000));
-  const QDateTime dateTime(date, time);
+  const QTime time = QTime::fromMSecsSinceStartOfDay(in.ConsumeIntegralInRange<int>(0, 86'399'999));
+  const bool ordinaryYear = date.isValid() && date.year() >= 1 && date.year() <= 9999;
   const QString text = banking::text::DateToStr(date);
-  if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
-    check(QDate::fromString(text, QStringLiteral("dd/MM/yyyy")) == date, "DateToStr", text);
+  if (ordinaryYear) check(QDate::fromString(text, QStringLiteral("dd/MM/yyyy")) == date, "DateToStr", text);
+  const QDateTime dateTime(date, time, Qt::UTC);
   const banking::text::DateTimeParts parts = banking::text::DecompoeDataHora(dateTime);
-  if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
-    check(parts.year == date.year() && parts.month == date.month() && parts.day == date.day(),
-          "DecompoeDataHora");
+  if (ordinaryYear)
+    check(parts.year == date.year() && parts.month == date.month() && parts.day == date.day() &&
+              parts.hour == time.hour() && parts.minute == time.minute() && parts.second == time.second() &&
+              parts.millisecond == time.msec(),
+          "DecompoeDataHora", text);
   (void)banking::text::DateTimeToStr(dateTime);
   const QString timeText = banking::text::TimeToStr(time);
-  check(timeText.isEmpty() != time.isValid(), "TimeToStr", timeText);
+  check(timeText.size() == 8 && QTime::fromString(timeText, QStringLiteral("HH:mm:ss")) ==
+                                    QTime(time.hour(), time.minute(), time.second()),
+        "TimeToStr", timeText);
+  check(banking::text::TimeToStr(QTime()).isEmpty(), "TimeToStr of no time");
 }
 
 // The record builder: fields that tile a record, values of every kind, the layouts' transforms.
