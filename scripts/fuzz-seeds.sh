@@ -15,11 +15,11 @@ export QT_QPA_PLATFORM=offscreen BANKING_DB="$work/db" BANKING_USER=ANA
 BANKING_PASSWORD="$(awk -F, '$1 == "ANA" { print $2 }' host/db/demo/users.csv)"
 export BANKING_PASSWORD
 "$banking" init-db --demo --force >/dev/null 2>&1
-"$banking" send 1 --file-name "$work/demo.rem" >/dev/null 2>&1
-[ -s "$work/demo.rem" ] || { echo "fuzz-seeds: the demo batch was not sent" >&2; exit 1; }
-cp "$work/demo.rem" "$out/remessa.rem"
+sent="$("$banking" send 1 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ -s "$sent" ] || { echo "fuzz-seeds: the demo batch was not sent" >&2; exit 1; }
+cp "$sent" "$out/remessa.rem"
 for occurrences in 00 BD AG 00BD; do
-  "$banking" answer "$work/demo.rem" --out "$out/answer-$occurrences.ret" --occurrence "$occurrences" \
+  "$banking" answer "$sent" --out "$out/answer-$occurrences.ret" --occurrence "$occurrences" \
     --date 15122026 >/dev/null 2>&1
 done
 ls "$out" | wc -l | xargs echo "fuzz-seeds: inputs in $out:"
