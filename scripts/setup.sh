@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those that are missing.
+# Installs the Debian packages the project needs, only those that are missing. Scripts that need more (the
+# fuzz targets need clang) name the extra packages as arguments: scripts/setup.sh clang libclang-rt-14-dev
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
@@ -7,6 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core cups-client poppler-utils
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Writes the starting inputs of the return-reader fuzz target into OUT: CNAB240 returns of the demo's batch 1
+# as the bank answers it (paid, scheduled, rejected, and a second occurrence) and the remessa itself. They come from a
+# demo database made for the purpose in a temporary folder, through the command line BANKING
+# (scripts/fuzz-seeds.sh BANKING OUT).
+set -euo pipefail
+banking="$1"
+out="$2"
+cd "$(dirname "$0")/.."
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen BANKING_DB="$work/db" BANKING_USER=ANA
+# The demo user's password is demo data (host/db/demo/users.csv).
+BANKING_PASSWORD="$(awk -F, '$1 == "ANA" { print $2 }' host/db/demo/users.csv)"
+export BANKING_PASSWORD
+"$banking" init-db --demo --force >/dev/null 2>&1
+sent="$("$banking" send 1 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ -s "$sent" ] || { echo "fuzz-seeds: the demo batch was not sent" >&2; exit 1; }
+cp "$sent" "$out/remessa.rem"
+for occurrences in 00 BD AG 00BD; do
+  "$banking" answer "$sent" --out "$out/answer-$occurrences.ret" --occurrence "$occurrences" \
+    --date 15122026 >/dev/null 2>&1
+done
+ls "$out" | wc -l | xargs echo "fuzz-seeds: inputs in $out:"
