@@ -100,6 +100,13 @@ ReturnScreenWindow::ReturnScreenWindow(host::ModuleHost& host, DesktopUi& ui, QW
   fileKind_->setFont(bold);
   layout->addWidget(fileKind_);
 
+  securityAnalysis_ = new QLabel(this);
+  securityAnalysis_->setWordWrap(true);
+  securityAnalysis_->setStyleSheet(
+      QStringLiteral("QLabel { color: #7a4a00; background: #fff4d6; border: 1px solid #e0b44c; padding: 4px; "
+                     "font-weight: bold; }"));
+  layout->addWidget(securityAnalysis_);
+
   model_ = new ReturnGridModel(screen_.grid(), this);
   table_ = new QTableView(this);
   table_->setModel(model_);
@@ -184,6 +191,9 @@ void ReturnScreenWindow::showState() {
                                .arg(screen_.fileKindCaption())
                                .arg(screen_.grid().recordCount())
                                .arg(kind));
+  const QString analysis = screen_.AvisoAnaliseSeguranca();
+  securityAnalysis_->setText(analysis);
+  securityAnalysis_->setVisible(!analysis.isEmpty());
   message_->setText(readMessage_);
   message_->setVisible(!readMessage_.isEmpty());
   process_->setEnabled(screen_.processButtonEnabled());
