@@ -32,12 +32,19 @@ QVariant ReturnGridModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole)
     return int((info.kind == host::ReturnGridColumn::Number ? Qt::AlignRight : Qt::AlignLeft) |
                Qt::AlignVCenter);
-  if (role == Qt::ForegroundRole && QLatin1String(info.name) == QLatin1String("SITUACAO")) {
+  const bool situacao = QLatin1String(info.name) == QLatin1String("SITUACAO");
+  // A line under the bank's security analysis has no verdict; the view says why the cell is empty (the grid
+  // itself stays empty, so nothing settles it).
+  const bool underAnalysis = situacao && grid_.isNull(row, column) &&
+                             grid_.value(row, QStringLiteral("IR1")).toString() == QLatin1String("BS");
+  if (role == Qt::ForegroundRole && situacao) {
     const QString verdict = grid_.text(row, column);
     if (verdict == QLatin1String("OK")) return QColor(0x1b, 0x7f, 0x3b);
     if (verdict == QLatin1String("REJEITADO")) return QColor(0xb0, 0x1c, 0x1c);
+    if (underAnalysis) return QColor(0x9a, 0x5b, 0x00);
     return {};
   }
+  if (role == Qt::DisplayRole && underAnalysis) return QStringLiteral("em análise");
   if (role != Qt::DisplayRole || grid_.isNull(row, column)) return {};
   switch (info.kind) {
     case host::ReturnGridColumn::Number: {
