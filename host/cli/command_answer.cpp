@@ -1,6 +1,8 @@
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <iostream>
 
 #include "host/cli/cli.h"
@@ -10,8 +12,20 @@
 
 namespace banking::cli {
 
-// banking answer REMESSA --out FILE [--occurrence CODES] [--date DDMMYYYY]: plays the bank for the demo and
-// the tests by hand: writes the bank's return for a CNAB240 remessa, every payment answered alike.
+namespace {
+
+// Up to five two-character occurrence codes, as the return's positions 231-240 hold them.
+bool validOccurrences(const QString& codes) {
+  static const QRegularExpression pattern(QStringLiteral("^([A-Z0-9]{2}){1,5}$"));
+  return pattern.match(codes).hasMatch();
+}
+
+}  // namespace
+
+// banking answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]:
+// plays the bank for the demo and the tests by hand: writes the bank's return for a CNAB240 remessa, every
+// payment answered with --occurrence except those that --answer names by the own reference the remessa
+// wrote (D102=BS: the payable item 102 is under the bank's security analysis).
 int runAnswer(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("remessa"), QStringLiteral("The CNAB240 remessa file sent."));
@@ -20,6 +34,10 @@ int runAnswer(const QStringList& arguments) {
   parser.addOption({QStringLiteral("occurrence"),
                     QStringLiteral("Occurrence codes of every payment (default 00)."),
                     QStringLiteral("CODES"), QStringLiteral("00")});
+  parser.addOption({QStringLiteral("answer"),
+                    QStringLiteral("Occurrence codes of one payment, by the own reference the remessa wrote "
+                                   "(D102=BS); may be repeated."),
+                    QStringLiteral("REFERENCE=CODES")});
   parser.addOption({QStringLiteral("date"), QStringLiteral("Date of payment, DDMMYYYY (default today)."),
                     QStringLiteral("DDMMYYYY")});
   parse(parser, arguments);
@@ -27,8 +45,16 @@ int runAnswer(const QStringList& arguments) {
     throw UsageError(QStringLiteral("answer takes one remessa file."));
   if (!parser.isSet(QStringLiteral("out"))) throw UsageError(QStringLiteral("answer needs --out FILE."));
   const QString occurrences = parser.value(QStringLiteral("occurrence"));
-  if (!QRegularExpression(QStringLiteral("^[A-Z0-9]{2,10}$")).match(occurrences).hasMatch())
+  if (!validOccurrences(occurrences))
     throw UsageError(QStringLiteral("--occurrence takes up to five two-character codes, e.g. 00 or BDAG."));
+  QHash<QString, QString> byReference;
+  for (const QString& answer : parser.values(QStringLiteral("answer"))) {
+    const QString reference = answer.section(u'=', 0, 0).trimmed();
+    const QString codes = answer.section(u'=', 1);
+    if (!answer.contains(u'=') || reference.isEmpty() || !validOccurrences(codes))
+      throw UsageError(QStringLiteral("--answer takes REFERENCE=CODES, e.g. D102=BS."));
+    byReference.insert(reference, codes);
+  }
   QString date = parser.value(QStringLiteral("date"));
   if (date.isEmpty()) date = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
   if (!QDate::fromString(date, QStringLiteral("ddMMyyyy")).isValid())
@@ -41,10 +67,17 @@ int runAnswer(const QStringList& arguments) {
   reader.close();
 
   int answered = 0;
-  const QStringList answeredLines = host::answerCnab240Remessa(lines, [&](const QString&) {
+  QSet<QString> named;
+  const QStringList answeredLines = host::answerCnab240Remessa(lines, [&](const QString& reference) {
     ++answered;
-    return std::optional<host::BankAnswer>(host::BankAnswer{occurrences, date});
+    if (byReference.contains(reference)) named.insert(reference);
+    return std::optional<host::BankAnswer>(host::BankAnswer{byReference.value(reference, occurrences), date});
   });
+  // A reference the remessa does not hold is a typing slip: the answer would silently go to no payment.
+  for (auto it = byReference.constBegin(); it != byReference.constEnd(); ++it)
+    if (!named.contains(it.key()))
+      throw UsageError(
+          QStringLiteral("--answer names %1, which is not a payment of the remessa.").arg(it.key()));
   text::TextFileWriter writer;
   writer.open(parser.value(QStringLiteral("out")));
   for (const QString& line : answeredLines) writer.writeLine(line);

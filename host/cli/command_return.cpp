@@ -229,6 +229,9 @@ int runReturn(const QStringList& arguments) {
           << '\n'
           << "Processa Retorno:    " << (screen.processButtonEnabled() ? "habilitado" : "desabilitado")
           << '\n';
+  // Lines under the bank's security analysis have no verdict and must not be paid again unseen.
+  const QString analise = screen.AvisoAnaliseSeguranca();
+  if (!analise.isEmpty()) summary << '\n' << analise.toStdString() << '\n';
   if (console.failed)
     summary << "A leitura do arquivo terminou com erro; as linhas acima são as lidas até ele.\n";
   return console.failed ? kRefused : kOk;

@@ -37,8 +37,8 @@ const Command kCommands[] = {
      banking::cli::runSend},
     {"cancel", "cancel BATCH [--user U]   cancel the sending of a batch", banking::cli::runCancel},
     {"answer",
-     "answer REMESSA --out FILE [--occurrence CODES] [--date DDMMYYYY]   play the bank: answer a CNAB240 "
-     "remessa",
+     "answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]   play "
+     "the bank: answer a CNAB240 remessa",
      banking::cli::runAnswer},
 };
 

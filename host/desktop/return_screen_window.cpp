@@ -32,12 +32,19 @@ QVariant ReturnGridModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole)
     return int((info.kind == host::ReturnGridColumn::Number ? Qt::AlignRight : Qt::AlignLeft) |
                Qt::AlignVCenter);
-  if (role == Qt::ForegroundRole && QLatin1String(info.name) == QLatin1String("SITUACAO")) {
+  const bool situacao = QLatin1String(info.name) == QLatin1String("SITUACAO");
+  // A line under the bank's security analysis has no verdict; the view says why the cell is empty (the grid
+  // itself stays empty, so nothing settles it).
+  const bool underAnalysis = situacao && grid_.isNull(row, column) &&
+                             grid_.value(row, QStringLiteral("IR1")).toString() == QLatin1String("BS");
+  if (role == Qt::ForegroundRole && situacao) {
     const QString verdict = grid_.text(row, column);
     if (verdict == QLatin1String("OK")) return QColor(0x1b, 0x7f, 0x3b);
     if (verdict == QLatin1String("REJEITADO")) return QColor(0xb0, 0x1c, 0x1c);
+    if (underAnalysis) return QColor(0x9a, 0x5b, 0x00);
     return {};
   }
+  if (role == Qt::DisplayRole && underAnalysis) return QStringLiteral("em análise");
   if (role != Qt::DisplayRole || grid_.isNull(row, column)) return {};
   switch (info.kind) {
     case host::ReturnGridColumn::Number: {
@@ -99,6 +106,13 @@ ReturnScreenWindow::ReturnScreenWindow(host::ModuleHost& host, DesktopUi& ui, QW
   bold.setBold(true);
   fileKind_->setFont(bold);
   layout->addWidget(fileKind_);
+
+  securityAnalysis_ = new QLabel(this);
+  securityAnalysis_->setWordWrap(true);
+  securityAnalysis_->setStyleSheet(
+      QStringLiteral("QLabel { color: #7a4a00; background: #fff4d6; border: 1px solid #e0b44c; padding: 4px; "
+                     "font-weight: bold; }"));
+  layout->addWidget(securityAnalysis_);
 
   model_ = new ReturnGridModel(screen_.grid(), this);
   table_ = new QTableView(this);
@@ -184,6 +198,9 @@ void ReturnScreenWindow::showState() {
                                .arg(screen_.fileKindCaption())
                                .arg(screen_.grid().recordCount())
                                .arg(kind));
+  const QString analysis = screen_.AvisoAnaliseSeguranca();
+  securityAnalysis_->setText(analysis);
+  securityAnalysis_->setVisible(!analysis.isEmpty());
   message_->setText(readMessage_);
   message_->setVisible(!readMessage_.isEmpty());
   process_->setEnabled(screen_.processButtonEnabled());

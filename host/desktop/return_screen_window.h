@@ -53,6 +53,7 @@ class ReturnScreenWindow : public QDialog {
   QComboBox* bank_;
   QLineEdit* file_;
   QLabel* fileKind_;
+  QLabel* securityAnalysis_;  // how many lines await the bank's security analysis
   QTableView* table_;
   QLabel* occurrences_;
   QLabel* message_;

@@ -72,6 +72,27 @@ QStringList TF_Processar_Retorno::Ocorrencias(int row) {
   return lines;
 }
 
+int TF_Processar_Retorno::LinhasEmAnaliseSeguranca() const {
+  int count = 0;
+  for (int r = 0; r < grid_.recordCount(); ++r)
+    if (grid_.value(r, QStringLiteral("IR1")).toString() == QLatin1String("BS") &&
+        grid_.value(r, QStringLiteral("SITUACAO")).toString().isEmpty())
+      ++count;
+  return count;
+}
+
+QString TF_Processar_Retorno::AvisoAnaliseSeguranca() const {
+  const int count = LinhasEmAnaliseSeguranca();
+  if (count == 0) return QString();
+  return count == 1 ? QStringLiteral(
+                          "1 pagamento aguarda a análise de segurança do banco (ocorrência BS) e está sem "
+                          "situação: confira o extrato antes de pagá-lo novamente.")
+                    : QStringLiteral(
+                          "%1 pagamentos aguardam a análise de segurança do banco (ocorrência BS) e estão "
+                          "sem situação: confira o extrato antes de pagá-los novamente.")
+                          .arg(count);
+}
+
 QString TF_Processar_Retorno::DescricaoOcorrencia(const QString& code) {
   QSqlQuery q(db_);
   q.prepare(

@@ -54,6 +54,13 @@ class TF_Processar_Retorno final : public frame::HostReturnScreen {
   // The description of an occurrence code in the bank's table; empty when the table does not have it.
   QString DescricaoOcorrencia(const QString& code);
 
+  // The lines the bank holds under its security analysis (first occurrence "BS", listed without a
+  // verdict): the bank never updates the return when the analysis ends, so the clerk checks the statement
+  // before paying any of them again.
+  int LinhasEmAnaliseSeguranca() const;
+  // The sentence that tells the user how many lines await that analysis; empty when none does.
+  QString AvisoAnaliseSeguranca() const;
+
   MemoryReturnGrid& grid() { return grid_; }
 
   // Called when the reader asks the screen to repaint (the desktop view refreshes itself).

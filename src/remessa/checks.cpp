@@ -24,4 +24,14 @@ void linhaDigitavel(Run& run, const PaymentRow& row, const QString& linha) {
   if (!text::LinhaDigitavelValida(linha)) run.registrar(mensagem::codigoBarras(), row);
 }
 
+bool camaraDoc(const QString& codigoCamara) {
+  bool ok = false;
+  const int codigo = codigoCamara.trimmed().toInt(&ok);
+  return ok && codigo == QString::fromLatin1(kCamaraDoc).toInt();
+}
+
+void docExtinto(Run& run, const PaymentRow& row, bool enviadoComoDoc) {
+  if (enviadoComoDoc) run.registrar(mensagem::docExtinto(), row);
+}
+
 }  // namespace banking::remessa::verificacao

@@ -20,8 +20,8 @@ namespace verificacao {
 bool algumValorNegativo(const std::vector<text::Decimal>& valores);
 
 // Logs "O pagamento tem valor negativo ..." when any amount that the layout writes for the row is negative.
-// Only written amounts count: a DOC whose surcharges exceed its payment has a negative document value, but
-// the DOC's records never carry that value, so the bank never sees it.
+// Only written amounts count: a credit whose surcharges exceed its payment has a negative document value,
+// but Segments A and B never carry that value, so the bank never sees it.
 void valoresNegativos(Run& run, const PaymentRow& row, const std::vector<text::Decimal>& escritos);
 
 // Logs "A leitura do código de barras ..." when the 44-position barcode that the layout writes for the row is
@@ -32,6 +32,20 @@ void codigoBarras(Run& run, const PaymentRow& row, const QString& codigo);
 
 // The same for a digitable line that the layout writes or reads the barcode from.
 void linhaDigitavel(Run& run, const PaymentRow& row, const QString& linha);
+
+// The clearing-house codes ("Código da Câmara Centralizadora") of the FEBRABAN CNAB240 family: 700 sends a
+// credit as a DOC through COMPE, 018 as a TED through STR. DOCs ended on 29/02/2024, so a layout that
+// chooses the code itself writes a TED as 018 whatever its amount: no value turns a TED into a DOC.
+inline constexpr const char* kCamaraDoc = "700";
+inline constexpr const char* kCamaraTed = "018";
+
+// Whether the clearing-house code is the DOC's (700), whatever zeros or blanks surround it.
+bool camaraDoc(const QString& codigoCamara);
+
+// Logs "Pagamento por DOC não é mais aceito ..." when the layout would send the payment as a DOC (by its
+// DOC modality, its DOC purpose or its clearing-house code: each layout says what makes a DOC). The batch
+// then stops at the log gate instead of producing a file the bank refuses.
+void docExtinto(Run& run, const PaymentRow& row, bool enviadoComoDoc);
 
 }  // namespace verificacao
 }  // namespace banking::remessa

@@ -62,6 +62,11 @@ QString valorNegativo() {
   return QStringLiteral("O pagamento tem valor negativo e não pode ser enviado ao banco!");
 }
 
+QString docExtinto() {
+  return QStringLiteral(
+      "Pagamento por DOC não é mais aceito pelos bancos (extinto em 29/02/2024): use TED ou PIX!");
+}
+
 QString cpfInvalido(const QString& numero) {
   return QStringLiteral("CPF ") + numero + QStringLiteral(" está inválido!");
 }

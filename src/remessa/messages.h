@@ -31,6 +31,9 @@ QString versaoDensidade(const QString& codigoBanco);
 QString receitaBrutaZerada();
 // An amount that the file would carry as a negative number.
 QString valorNegativo();
+// A payment the layout would send as a DOC: Brazilian banks stopped DOC (and TEC) transfers on 29/02/2024,
+// so the bank would refuse it days after the clerk believes the supplier paid.
+QString docExtinto();
 // The supplier's CPF or CNPJ is not valid.
 QString cpfInvalido(const QString& numero);
 QString cnpjInvalido(const QString& numero);

@@ -1,9 +1,10 @@
 -- Demo data of electronic payments: the banks of every layout, two accounts of company 1 (Sicoob, which
 -- writes the FEBRABAN CNAB240 remessa, and Banco do Brasil), suppliers and payables, and three batches:
---   1 approved, a payment of every record kind of the CNAB240 layout (credit, DOC and TED with Segments A+B,
+--   1 approved, a payment of every record kind of the CNAB240 layout (credit and TEDs with Segments A+B,
 --     boletos with J+J-52, a utility bill with O, an FGTS payment with O+W, DARF, GPS and DARF Simples with N,
 --     and a transfer to the company's own account at Banco do Brasil);
---   2 approved, with inconsistencies that the remessa log stops;
+--   2 approved, with inconsistencies that the remessa log stops (among them a DOC: banks stopped DOC
+--     transfers on 29/02/2024, so the module refuses one before any file exists);
 --   3 sent (file PG141200), to be cancelled.
 -- The remessa and return folders of the demo accounts are under /tmp/banking-demo/; "banking init-db
 -- --demo" moves them under the database folder (DIR/remessa/ and DIR/retorno/) and creates them.
@@ -132,7 +133,8 @@ INSERT INTO zelqa_fin.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, COD
   (1018, 1, 101, '4490', '4490', '2026-11-14', '2026-12-14', '2026-12-14', NULL, 'V', 0, 0, 0, 0, 0, 0, 0,
    990.00, 'CP', 'Compra de sementes', NULL);
 
--- Credits in account (01), DOC (03) and TED (41): Segments A and B.
+-- Credits in account (01) and TEDs (41, clearing house 018): Segments A and B. The payment to José D'Ávila
+-- went by DOC until DOCs ended on 29/02/2024; it goes by TED now.
 INSERT INTO zelqa_fin.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,
     CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, COMP_TIPO_SERVICO,
     INDICATIVO_FORMA_PAGAMENTO, TIPO_DOCUMENTO, TIPO_CONTA, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR,
@@ -140,7 +142,8 @@ INSERT INTO zelqa_fin.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUE
     TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO, VALOR, VALOR_DOCUMENTO) VALUES
   (2001, 1001, 756, '01', 'Crédito em conta corrente', 20, '01', '01', '01', 'CC', 756, 3069, '0', '54321', '1',
    '000', 'Agropecuária São João Ltda', 'J', '12.345.678/0001-95', 1520.75, 0),
-  (2002, 1002, 756, '03', 'DOC', 20, '01', '01', '02', 'CC', 237, 1234, '5', '0012345', ' 67', '700',
+  (2002, 1002, 756, '41', 'TED outra titularidade', 20, '01', '01', '02', 'CC', 237, 1234, '5', '0012345', ' 67',
+   '018',
    'José D''Ávila Conceição', 'F', '529.982.247-25', 850.00, 0),
   (2003, 1003, 756, '41', 'TED outra titularidade', 20, '01', '01', '02', '02', 341, 4321, '0', '0098765', '2',
    '018', 'Transportadora Irmãos Müller S.A.', 'J', '23.456.789/0001-95', 12500.00, 0),
@@ -198,7 +201,7 @@ INSERT INTO zelqa_fin.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUE
    '00.394.460/0058-87', 19200.00, 0, '02', '11.222.333/0001-81', 'Comércio de Grãos Serra Azul Ltda', '6106', '',
    '30112026', 480000.00, 0, NULL);
 
--- Batch 2: a DOC without the payee's bank, a boleto whose barcode was not read, a payable already settled, a
+-- Batch 2: a DOC (no longer accepted by the banks) without the payee's bank, a boleto whose barcode was not read, a payable already settled, a
 -- modality the layout does not know and a payment without its service type.
 INSERT INTO zelqa_fin.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,
     CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, FINALIDADE_DOC, TIPO_DOCUMENTO, TIPO_CONTA,

@@ -1,5 +1,7 @@
 -- Demo data of return files: the FEBRABAN occurrence codes of CNAB240 payment returns, for the Sicoob
 -- account's bank (756) and then copied to the other banks whose payment files follow the CNAB240 layout.
+-- "BS" (used by Sicoob since 29/04/2026): the transaction is under the bank's security analysis and the
+-- return is not updated when the analysis ends; the reader lists such a line without a verdict.
 
 INSERT INTO zelqa_fin.OCORRENCIA_RETORNO (CODIGO_BANCO, DIGITO_BANCARIO, DESCRICAO) VALUES
   (756, '00', 'Crédito ou Débito Efetivado'),
@@ -39,6 +41,7 @@ INSERT INTO zelqa_fin.OCORRENCIA_RETORNO (CODIGO_BANCO, DIGITO_BANCARIO, DESCRIC
   (756, 'BE', 'Alteração Efetuada com Sucesso'),
   (756, 'BF', 'Exclusão Efetuada com Sucesso'),
   (756, 'BG', 'Agência/Conta Impedida Legalmente'),
+  (756, 'BS', 'Em análise de segurança: confira o extrato antes de pagar novamente'),
   (756, 'CA', 'Código de Barras - Código do Banco Inválido'),
   (756, 'CB', 'Código de Barras - Código da Moeda Inválido'),
   (756, 'CC', 'Código de Barras - Dígito Verificador Geral Inválido'),

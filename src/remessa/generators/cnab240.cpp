@@ -60,6 +60,7 @@ const Column kValorMora("VALOR_MORA");
 const Column kOutrasEntidades("VALOR_OUTRAS_ENTIDADES");
 const Column kReceitaBruta("VALOR_RECEITA_BRUTA_ACUMULADA");
 const Column kCodigoBarraBoleto("CODIGO_BARRA_BOLETO");
+const Column kCompensacao("CODIGO_COMPENSACAO");
 
 // Sources of the fields.
 auto param(const char* name) {
@@ -569,6 +570,14 @@ bool temRegistro(const QString& modalidade) {
   return segmentos(modalidade, false).primeiro != nullptr;
 }
 
+// A payment goes to the bank as a DOC when its modality is the DOC's ("03"), or when its Segment A names
+// the DOC's clearing house (018-020: 700) whatever its modality.
+bool enviadoComoDoc(const QString& modalidade, const PaymentRow& row) {
+  if (modalidade == QLatin1String("03")) return true;
+  return segmentos(modalidade, false).primeiro == &segmentoA() &&
+         verificacao::camaraDoc(row.text(kCompensacao));
+}
+
 // The amounts that the records of a payment write (its segments; the lote trailer adds up the payment
 // values, which the segments write as well).
 std::vector<text::Decimal> valoresEscritos(const Ctx& c, const QString& modalidade, bool fgts) {
@@ -599,6 +608,8 @@ class Cnab240 : public Layout {
     run.verificarTituloLiquidado(r);
     // A modality without a record of this layout would be counted but never written.
     if (modalidade.isEmpty() || !temRegistro(modalidade)) run.registrar(mensagem::modalidadeInvalida(), r);
+    // DOCs ended on 29/02/2024: the bank would refuse the payment days after the file went out.
+    verificacao::docExtinto(run, r, enviadoComoDoc(modalidade, r));
     // A payment without its service type belongs to no lote and would be left out of the file.
     if (r.blank(kFinalidade)) run.registrar(mensagem::tipoServicoInvalido(), r);
     if (in(modalidade, {"01", "03", "05", "41", "43", "30", "31"}) && r.blank(kBancoFornecedor))

@@ -6,6 +6,7 @@
 #include "frame/exports.h"
 #include "frame/library.h"
 #include "platform/ui/ui.h"
+#include "retorno/febraban_verdict.h"
 #include "retorno/return_reader.h"
 
 namespace banking::retorno {
@@ -138,7 +139,7 @@ class Cnab240Reader final : public ReturnReader {
                item.idTituloPagarModalidade.isNull()
                    ? std::nullopt
                    : std::optional(text::Decimal::fromVariant(item.idTituloPagarModalidade)));
-    verdict(row, line, s.dataPagamento);
+    febraban::veredito(row, line, kOccurrences[0], s.dataPagamento);
     row.number(Col::CODIGO_BANCO, line.number(kBank));
   }
 
@@ -152,21 +153,6 @@ class Cnab240Reader final : public ReturnReader {
   std::optional<text::Decimal> loteModality(const ReturnLine& line) const {
     if (loteHeaderNumber_ == 0) return std::nullopt;
     return ReturnLine(loteHeader_, loteHeaderNumber_, line.path()).number(kLoteModality);
-  }
-
-  // A payment date of "00000000" gives no verdict; "00" is paid and "BD" scheduled, both with the payment
-  // date; any other first occurrence rejects the payment.
-  static void verdict(GridRow& row, const ReturnLine& line, Field paymentDate) {
-    if (line.text(paymentDate) == u"00000000") return;
-    const QString ir1 = line.text(kOccurrences[0]);
-    if (ir1 == u"00" || ir1 == u"BD") {
-      row.text(Col::SITUACAO, QStringLiteral("OK"));
-      row.number(Col::AGENDAMENTO, ir1 == u"BD" ? 1 : 0);
-      row.date(Col::DATA_PAGAMENTO, line.date(paymentDate));
-    } else {
-      row.text(Col::SITUACAO, QStringLiteral("REJEITADO"));
-      row.number(Col::AGENDAMENTO, 0);
-    }
   }
 
   Cnab240Switches switches_;

@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -124,7 +127,82 @@ TEST_F(RemessaCliTest, LogGateWritesTheReportWhereTheFileWouldGo) {
   EXPECT_TRUE(run.out.contains(
       QStringLiteral("1015 | 4600 | 101 | Agropecuária São João Ltda | Título já está liquidado!")))
       << run.out.toStdString();
+  EXPECT_TRUE(
+      run.out.contains(QStringLiteral("1013 | 90 | 103 | José D'Ávila Conceição | Pagamento por DOC não "
+                                      "é mais aceito pelos bancos (extinto em 29/02/2024): use TED ou PIX!")))
+      << run.out.toStdString();
   EXPECT_TRUE(run.err.contains(QStringLiteral("[information] Envio do arquivo cancelado !")));
+}
+
+// The demo's road: batch 1 sent, the bank's answer played, the answer read back. Payments the bank holds
+// under its security analysis ("BS") come back without a verdict, and the command says how many there are.
+TEST_F(RemessaCliTest, DemoRoadShowsThePaymentsUnderTheBanksSecurityAnalysis) {
+  const CliRun sent = banking({QStringLiteral("send"), QStringLiteral("1")}, QStringLiteral("ana-demo-2026"));
+  const QString sentFile = remessa + todaysName(0);
+  ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+
+  const auto answerAndRead = [&](const QString& name, const QStringList& answers, const QString& format) {
+    const QString answer = dir.filePath(name);
+    const CliRun answered =
+        banking(QStringList{QStringLiteral("answer"), sentFile, QStringLiteral("--out"), answer,
+                            QStringLiteral("--date"), QStringLiteral("21122026")} +
+                answers);
+    EXPECT_EQ(answered.exitCode, 0) << answered.err.toStdString();
+    EXPECT_TRUE(answered.err.contains(QStringLiteral("[information] 13 pagamento(s) respondido(s)")))
+        << answered.err.toStdString();
+    return banking({QStringLiteral("return"), answer, QStringLiteral("--bank"), QStringLiteral("756"),
+                    QStringLiteral("--format"), format});
+  };
+
+  // Every payment paid: every line "OK", nothing awaits an analysis, and nothing is said about it.
+  const CliRun paid = answerAndRead(QStringLiteral("PAGO.RET"), {}, QStringLiteral("csv"));
+  ASSERT_EQ(paid.exitCode, 0) << paid.err.toStdString();
+  EXPECT_EQ(paid.out.count(QStringLiteral(",OK,")), 13) << paid.out.toStdString();
+  EXPECT_FALSE(paid.err.contains(QStringLiteral("análise de segurança"))) << paid.err.toStdString();
+
+  // Two payments under the analysis, the others paid.
+  const QStringList analysis{QStringLiteral("--answer"), QStringLiteral("D102=BS"),
+                             QStringLiteral("--answer"), QStringLiteral("T501=BS")};
+  const CliRun held = answerAndRead(QStringLiteral("ANALISE.RET"), analysis, QStringLiteral("json"));
+  ASSERT_EQ(held.exitCode, 0) << held.err.toStdString();
+  const QJsonArray rows = QJsonDocument::fromJson(held.out.toUtf8()).array();
+  ASSERT_EQ(rows.size(), 13);
+  int withoutVerdict = 0;
+  for (const QJsonValue& value : rows) {
+    const QJsonObject row = value.toObject();
+    const QString reference =
+        row[QStringLiteral("TIPO")].toString() + row[QStringLiteral("NUMERO_PAGAMENTO")].toString();
+    const bool underAnalysis = reference == QLatin1String("D102") || reference == QLatin1String("T501");
+    EXPECT_EQ(row[QStringLiteral("IR1")].toString(),
+              underAnalysis ? QStringLiteral("BS") : QStringLiteral("00"));
+    if (underAnalysis) {
+      ++withoutVerdict;
+      EXPECT_TRUE(row[QStringLiteral("SITUACAO")].isNull()) << reference.toStdString();
+      EXPECT_TRUE(row[QStringLiteral("DATA_PAGAMENTO")].isNull()) << reference.toStdString();
+      EXPECT_TRUE(row[QStringLiteral("AGENDAMENTO")].isNull()) << reference.toStdString();
+    } else {
+      EXPECT_EQ(row[QStringLiteral("SITUACAO")].toString(), QStringLiteral("OK")) << reference.toStdString();
+    }
+  }
+  EXPECT_EQ(withoutVerdict, 2);
+  EXPECT_TRUE(held.err.contains(QStringLiteral("2 pagamentos aguardam a análise de segurança do banco")))
+      << held.err.toStdString();
+
+  // The table explains the code from the bank's occurrence table.
+  const CliRun table = banking({QStringLiteral("return"), dir.filePath(QStringLiteral("ANALISE.RET")),
+                                QStringLiteral("--bank"), QStringLiteral("756")});
+  EXPECT_TRUE(table.out.contains(
+      QStringLiteral("BS - Em análise de segurança: confira o extrato antes de pagar novamente")))
+      << table.out.toStdString();
+  EXPECT_TRUE(table.out.contains(QStringLiteral("2 pagamentos aguardam a análise de segurança do banco")));
+
+  // An answer for a payment the remessa does not hold is refused rather than lost.
+  const CliRun unknown =
+      banking({QStringLiteral("answer"), sentFile, QStringLiteral("--out"),
+               dir.filePath(QStringLiteral("X.RET")), QStringLiteral("--answer"), QStringLiteral("D999=BS")});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_TRUE(unknown.err.contains(QStringLiteral("D999"))) << unknown.err.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("X.RET"))));
 }
 
 TEST_F(RemessaCliTest, RefusesWithoutTheRightOrAPasswordOrABatch) {

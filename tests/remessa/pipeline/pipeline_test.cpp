@@ -52,9 +52,12 @@ class PipelineTest : public RemessaFixture {
 TEST_F(PipelineTest, InconsistentBatchStopsAtTheLogWithItsReport) {
   const remessa::ResultadoRemessa result = send(2);
   EXPECT_FALSE(result.enviado);
-  // One line per failed check, with the row's supplier and payable (the settled payable's own pair).
+  // One line per failed check, with the row's supplier and payable (the settled payable's own pair). The
+  // DOC is judged with its modality, before the payee's bank.
   EXPECT_EQ(log(),
             (QStringList{
+                QStringLiteral("103 1013 Pagamento por DOC não é mais aceito pelos bancos (extinto em "
+                               "29/02/2024): use TED ou PIX!"),
                 QStringLiteral("103 1013 Código banco fornecedor incorreto!"),
                 QStringLiteral("105 1014 A leitura do código de barras ou o preenchimento da linha digitável "
                                "não ficou correto!"),
@@ -132,7 +135,7 @@ TEST_F(PipelineTest, EachCheckLogsItsMessage) {
        {"O campo \"Receita Bruta Acumulada\" precisa ser maior que zero para calcular o percentual do DARF "
         "Simples!"}},
       // Only amounts the records write can be negative in the file: a boleto's Segment J writes the
-      // document value (payment - surcharges + deductions), a DOC's Segments A and B do not, so a DOC whose
+      // document value (payment - surcharges + deductions), a TED's Segments A and B do not, so a TED whose
       // surcharges exceed its payment goes to the bank; its rebate they do write.
       {2001, {{"M.VALOR", -10}}, {"O pagamento tem valor negativo e não pode ser enviado ao banco!"}},
       {2005, {{"T.MULTA", 4000}}, {"O pagamento tem valor negativo e não pode ser enviado ao banco!"}},

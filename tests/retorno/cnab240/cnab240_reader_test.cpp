@@ -197,6 +197,14 @@ TEST_F(Cnab240Reader, VerdictComesFromThePaymentDateAndTheFirstOccurrence) {
       {"HF", "99999999", "REJEITADO", 0, QVariant()},
       {"00", "00000000", QVariant(), QVariant(), QVariant()},  // no verdict
       {"BD", "00000000", QVariant(), QVariant(), QVariant()},
+      // Under the bank's security analysis: the bank never updates the return, so no verdict, whatever
+      // date or later codes the line carries (never "REJEITADO", which would invite a second payment).
+      {"BS", "21122026", QVariant(), QVariant(), QVariant()},
+      {"BSAG", "21122026", QVariant(), QVariant(), QVariant()},
+      {"BS", "        ", QVariant(), QVariant(), QVariant()},  // the date is not read
+      {"BS", "00000000", QVariant(), QVariant(), QVariant()},
+      {"00BS", "21122026", "OK", 0, QDate(2026, 12, 21)},  // only the first code decides
+      {"AGBS", "21122026", "REJEITADO", 0, QVariant()},
   };
   QStringList lines{fileHeader(), loteHeader(QStringLiteral("01"))};
   for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -217,6 +225,49 @@ TEST_F(Cnab240Reader, VerdictComesFromThePaymentDateAndTheFirstOccurrence) {
     EXPECT_EQ(cell(i, "AGENDAMENTO"), cases[i].agendamento);
     EXPECT_EQ(cell(i, "DATA_PAGAMENTO"), cases[i].dataPagamento);
   }
+  // The host counts the lines awaiting the analysis: those with "BS" first and no verdict.
+  EXPECT_EQ(screen->LinhasEmAnaliseSeguranca(), 4);
+}
+
+// Returns of payments sent as DOCs before DOCs ended (29/02/2024) are still read: a lote of the DOC
+// modality "03", its Segment A naming the DOC's clearing house 700.
+TEST_F(Cnab240Reader, ReadsOldReturnsOfDocPayments) {
+  addItem(102, 1002, 2002);
+  read({
+      fileHeader(),
+      loteHeader(QStringLiteral("03")),
+      detail(u'A')
+          .put(18, QStringLiteral("700"))
+          .put(21, QStringLiteral("237"))
+          .put(24, QStringLiteral("01234"))
+          .put(29, QStringLiteral("5"))
+          .put(30, QStringLiteral("000000012345"))
+          .put(42, QStringLiteral("67"))
+          .put(44, QStringLiteral("JOSE D AVILA CONCEICAO"))
+          .put(74, QStringLiteral("D102"))
+          .put(94, QStringLiteral("15012024"))
+          .put(120, QStringLiteral("000000000085000"))
+          .put(155, QStringLiteral("15012024"))
+          .put(163, QStringLiteral("000000000085000"))
+          .put(218, QStringLiteral("01")),
+      detail(u'B').put(74, QStringLiteral("D102")),
+      loteTrailer(),
+      fileTrailer(),
+  });
+  EXPECT_TRUE(errorForms().isEmpty()) << errorForms().join(u'\n').toStdString();
+  ASSERT_EQ(grid().recordCount(), 1);
+  expectRow(grid(), 0,
+            {{"SITUACAO", "OK"},
+             {"FORNECEDOR", "JOSE D AVILA CONCEICAO"},
+             {"BANCO", 237},
+             {"CAMPO_TOTAL", "237/01234-5/12345-6"},
+             {"NUMERO_PAGAMENTO", "102"},
+             {"VALOR_PAGAMENTO", 850},
+             {"FORMA_PAGAMENTO", 3},
+             {"DATA_PAGAMENTO", QDate(2024, 1, 15)},
+             {"AGENDAMENTO", 0},
+             {"NUMERO_TITULO", "1002"}});
+  EXPECT_TRUE(screen->processButtonEnabled());
 }
 
 TEST_F(Cnab240Reader, SkipsLinesWithoutAnItemAwaitingItsReturnAndKeepsTheirPlaceInTheIds) {

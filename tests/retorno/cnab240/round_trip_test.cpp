@@ -50,7 +50,7 @@ TEST_F(Cnab240RoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdi
       {QStringLiteral("D107"), {QStringLiteral("CD"), QStringLiteral("22122026")}},
       {QStringLiteral("D108"), {QStringLiteral("00"), QStringLiteral("22122026")}},
       {QStringLiteral("D109"), {QStringLiteral("00BE"), QStringLiteral("22122026")}},
-      {QStringLiteral("D110"), {QStringLiteral("00"), QStringLiteral("22122026")}},
+      {QStringLiteral("D110"), {QStringLiteral("BS"), QStringLiteral("22122026")}},
       {QStringLiteral("D111"), {QStringLiteral("BD"), QStringLiteral("23122026")}},
       {QStringLiteral("D112"), {QStringLiteral("HF"), QStringLiteral("22122026")}},
       {QStringLiteral("T501"), {QStringLiteral("00"), QStringLiteral("21122026")}},
@@ -110,7 +110,7 @@ TEST_F(Cnab240RoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdi
         {"DIGITO_CONTA_CORRENTE", "6"},
         {"CAMPO_TOTAL", "237/01234-5/12345-6"},
         {"VALOR_PAGAMENTO", 850},
-        {"FORMA_PAGAMENTO", 3},
+        {"FORMA_PAGAMENTO", 41},
         {"DATA_VENCIMENTO", batch},
         {"DATA_PAGAMENTO", batch},
         {"IR1", "BD"},
@@ -218,19 +218,19 @@ TEST_F(Cnab240RoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdi
         {"NUMERO_TITULO", "1009"},
         {"ID_TITULO_PAGAR_MODALIDADE", 2009},
         {"AGENDAMENTO", 0}}},
-      {"D110",
-       {{"SITUACAO", "OK"},
+      {"D110",  // under the bank's security analysis: no verdict
+       {{"SITUACAO", null},
         {"FORNECEDOR", "COMeRCIO DE GRaOS SERRA AZ"},
         {"BANCO", 756},
         {"CAMPO_TOTAL", "756/-/-"},
         {"VALOR_PAGAMENTO", 2750},
         {"FORMA_PAGAMENTO", 16},
         {"DATA_VENCIMENTO", QDate(2026, 12, 22)},
-        {"DATA_PAGAMENTO", QDate(2026, 12, 22)},
-        {"IR1", "00"},
+        {"DATA_PAGAMENTO", null},
+        {"IR1", "BS"},
         {"NUMERO_TITULO", "1010"},
         {"ID_TITULO_PAGAR_MODALIDADE", 2010},
-        {"AGENDAMENTO", 0}}},
+        {"AGENDAMENTO", null}}},
       {"D111",
        {{"SITUACAO", "OK"},
         {"FORNECEDOR", "COMeRCIO DE GRaOS SERRA AZ"},
@@ -278,6 +278,10 @@ TEST_F(Cnab240RoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdi
 
   host::MemoryReturnGrid& grid = screen.grid();
   ASSERT_EQ(grid.recordCount(), int(expected.size()));
+  EXPECT_EQ(screen.LinhasEmAnaliseSeguranca(), 1);
+  EXPECT_TRUE(screen.AvisoAnaliseSeguranca().startsWith(QStringLiteral(
+      "1 pagamento aguarda a análise de segurança do banco (ocorrência BS) e está sem situação")))
+      << screen.AvisoAnaliseSeguranca().toStdString();
   QMap<QString, int> rowOf;
   for (int r = 0; r < grid.recordCount(); ++r) {
     rowOf.insert(grid.value(r, QStringLiteral("TIPO")).toString() +

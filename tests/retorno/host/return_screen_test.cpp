@@ -199,6 +199,12 @@ TEST_F(ReturnDemo, CnabBanksHaveTheFebrabanOccurrenceCodes) {
   EXPECT_EQ(
       scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa_fin.OCORRENCIA_RETORNO WHERE CODIGO_BANCO = 1")),
       scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa_fin.OCORRENCIA_RETORNO WHERE CODIGO_BANCO = 756")));
+  // "BS", under the bank's security analysis, is explained for every bank that takes FEBRABAN codes.
+  EXPECT_EQ(
+      scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa_fin.OCORRENCIA_RETORNO WHERE DIGITO_BANCARIO = 'BS' "
+                            "AND DESCRICAO = 'Em análise de segurança: confira o extrato antes de pagar "
+                            "novamente' AND CODIGO_BANCO IN (1, 33, 41, 341, 356, 399, 756)")),
+      QVariant(7));
 }
 
 }  // namespace
