@@ -5,17 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/cli_run.h"
 
 namespace banking {
 namespace {
 
-struct CliRun {
-  int exitCode;
-  QString out;
-  QString err;
-};
+using testing::CliRun;
 
 class RemessaCliTest : public ::testing::Test {
  protected:
@@ -39,13 +36,7 @@ class RemessaCliTest : public ::testing::Test {
       env.remove(QStringLiteral("BANKING_PASSWORD"));
     else
       env.insert(QStringLiteral("BANKING_PASSWORD"), password);
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QStringLiteral(BANKING_BIN_DIR "/banking"), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return testing::runBanking(args, env);
   }
 
   // The name the generator gives today's n-th file of a payment date.
