@@ -1,5 +1,6 @@
 #include "printing/checks/check_screen.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "frame/datamodule.h"
@@ -10,6 +11,7 @@
 #include "platform/text/number_format.h"
 #include "printing/checks/check_face.h"
 #include "printing/checks/check_numbers.h"
+#include "printing/checks/check_verso.h"
 
 namespace banking::printing::checks {
 
@@ -292,14 +294,7 @@ bool TF_Impressao_Cheque_Feldora::B_PrintClick() {
   if (linhas.isEmpty()) return false;
 
   db::Database& db = dm_.Database1;
-  db::Query banco(db, {QStringLiteral("SELECT * FROM Zelqa_Fin.Banco WHERE codigo_banco = :banco")});
-  banco.bind(QStringLiteral("banco"), OmbrexSpinEdit1);
-  banco.open();
-  if (banco.eof()) {
-    ui_.error(QStringLiteral("Banco Inexistente !"));
-    return false;
-  }
-  const CheckLayout layout = CheckLayout::fromBankRow(banco, Edit2);
+  const CheckLayout layout = layoutBanco();
 
   // Compose every face first: a check whose amount in words does not fit stops the print before anything
   // reaches the printer or the database.
@@ -364,7 +359,67 @@ bool TF_Impressao_Cheque_Feldora::B_PrintClick() {
   }
   transacao.commit();
   clausula_in_movimento = chaves.join(QLatin1Char(','));
+  impressos.clear();
+  for (qsizetype i = 0; i < linhas.size(); ++i) impressos.append({linhas[i].movimento, OmbrexSpinEdit3 + i});
   return true;
+}
+
+CheckLayout TF_Impressao_Cheque_Feldora::layoutBanco() {
+  db::Query banco(dm_.Database1,
+                  {QStringLiteral("SELECT * FROM Zelqa_Fin.Banco WHERE codigo_banco = :banco")});
+  banco.bind(QStringLiteral("banco"), OmbrexSpinEdit1);
+  banco.open();
+  if (banco.eof()) throw Error(QStringLiteral("Banco Inexistente !"));
+  return CheckLayout::fromBankRow(banco, Edit2);
+}
+
+bool TF_Impressao_Cheque_Feldora::Impressao_Verso() {
+  if (impressos.isEmpty()) {
+    ui_.information(QStringLiteral("Nenhum cheque foi impresso nesta tela: não há versos a imprimir."));
+    return false;
+  }
+  const CheckLayout layout = layoutBanco();
+  QList<ChequeImpresso> cheques = impressos;
+  std::sort(cheques.begin(), cheques.end(),
+            [](const ChequeImpresso& a, const ChequeImpresso& b) { return a.numero < b.numero; });
+
+  db::Query titulos(
+      dm_.Database1,
+      {QStringLiteral("SELECT LTRIM(RTRIM(Titulo_Pagar.Numero_Titulo)) NUMERO_TITULO,"),
+       QStringLiteral("LTRIM(RTRIM(Titulo_Pagar.Numero_Titulo_Banco)) NUMERO_TITULO_BANCO,"),
+       QStringLiteral("LTRIM(RTRIM(Especie_Titulo.Codigo_Especie)) CODIGO_ESPECIE"),
+       QStringLiteral("FROM Zelqa_Fin.Pagamento_Titulo,"), QStringLiteral("Zelqa_Fin.Titulo_Pagar,"),
+       QStringLiteral("Zelqa_Fin.Movimento_Bancario,"), QStringLiteral("Zelqa_Fin.Especie_Titulo"),
+       QStringLiteral(
+           "WHERE (Pagamento_Titulo.Sequencial_Titulo_Pagar = Titulo_Pagar.Sequencial_Titulo_Pagar"),
+       QStringLiteral("AND Pagamento_Titulo.Sequencial_Movimento_Bancario = "
+                      "Movimento_Bancario.Sequencial_Movimento_Bancario"),
+       QStringLiteral(
+           "AND Especie_Titulo.Sequencial_Especie_Titulo = Titulo_Pagar.Sequencial_Especie_Titulo)"),
+       QStringLiteral("AND Movimento_Bancario.Sequencial_Movimento_Bancario = :seq"),
+       QStringLiteral("ORDER BY Movimento_Bancario.Documento, Titulo_Pagar.Sequencial_Titulo_Pagar")});
+
+  RDprint1.TamanhoQteColunas = layout.colunasPagina();
+  RDprint1.TamanhoQteLinhas = layout.quantidadeLinhas;
+  RDprint1.Abrir();
+  for (qsizetype n = 0; n < cheques.size(); ++n) {
+    const int i = int(n % layout.quantidadeCheques);
+    if (n > 0 && i == 0) RDprint1.Novapagina();
+    titulos.bind(QStringLiteral("seq"), cheques[n].movimento);
+    titulos.open();
+    QList<TituloVerso> lista;
+    for (; !titulos.eof(); titulos.next()) {
+      lista.append({titulos.text(QStringLiteral("CODIGO_ESPECIE")),
+                    titulos.text(QStringLiteral("NUMERO_TITULO")),
+                    titulos.text(QStringLiteral("NUMERO_TITULO_BANCO"))});
+    }
+    for (const ItemFace& item : itensVerso(layout, listaTitulos(lista), i)) {
+      RDprint1.Imp(item.linha, item.coluna, item.texto);
+    }
+  }
+  const bool confirmado = RDprint1.Setup();
+  const bool entregue = RDprint1.Fechar();
+  return confirmado && entregue;
 }
 
 QStringList TF_Impressao_Cheque_Feldora::describe() const {

@@ -25,6 +25,12 @@ struct LinhaLote {
   qint64 movimento = 0;
 };
 
+// A check of the last print run: its movement and the number it took.
+struct ChequeImpresso {
+  qint64 movimento = 0;
+  qint64 numero = 0;
+};
+
 // The check screen ("Impressão dos Cheques"): the batch of unnumbered checks of an account, kept in a
 // temporary table of this screen's own (two screens of one user never share it), reviewed and printed.
 // Printing numbers the checks, in the order of the batch, only once the faces went to the printer: the
@@ -49,6 +55,8 @@ class TF_Impressao_Cheque_Feldora : public ui::ModalForm {
   qint64 seq_conta = 0;
   QString clausula_in_movimento;
   qint64 inicial_cheque = 0;
+  // The checks of the last print run, in number order; versos and copies cover them.
+  QList<ChequeImpresso> impressos;
 
   // The printer of faces and versos; its output is the caller's (a printer queue, a file).
   matrix::MatrixPrinter RDprint1;
@@ -87,6 +95,11 @@ class TF_Impressao_Cheque_Feldora : public ui::ModalForm {
   // batch. True when the checks were printed and numbered.
   bool B_PrintClick();
 
+  // Verso: one verso place per check of the last print run, in number order (a check without titles
+  // leaves its place blank). True when the pages went to the printer; without a print run in this screen
+  // there is nothing to print and a message says so.
+  bool Impressao_Verso();
+
   QString formName() const override { return QStringLiteral("TF_Impressao_Cheque_Feldora"); }
   QStringList describe() const override;
 
@@ -95,6 +108,7 @@ class TF_Impressao_Cheque_Feldora : public ui::ModalForm {
   qint64 proximoNumero(qint64 conta);
   QString cidadeEmpresa();
   bool repeteValor(qint64 movimento);
+  CheckLayout layoutBanco();
 
   frame::TDataModule_Library& dm_;
   ui::Ui& ui_;

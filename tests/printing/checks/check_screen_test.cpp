@@ -219,6 +219,27 @@ TEST_F(CheckScreenTest, ACheckWhoseWordsDoNotFitIsRefusedAndNothingIsNumbered) {
   EXPECT_EQ(documentos(), QStringList({"-", "-", "-", "-", "-"}));
 }
 
+TEST_F(CheckScreenTest, VersosCoverThePrintRunInNumberOrderEachCheckInItsOwnPlace) {
+  openSicoob();
+  ui.questionAnswers = {true};
+  ASSERT_FALSE(screen->Impressao_Verso());  // nothing printed yet
+  ASSERT_TRUE(screen->B_PrintClick());
+  // Batch order: Ana 9003, Associação 9004 (no titles), Consultoria 9005, Cooperativa 9001, Sementes 9002.
+  EXPECT_EQ(documentos(), QStringList({"1004", "1005", "1001", "1002", "1003"}));
+  ASSERT_TRUE(screen->Impressao_Verso());
+  ASSERT_EQ(output->delivered.size(), 2);
+  const matrix::Document& doc = output->delivered[1];
+  ASSERT_EQ(doc.pages.size(), 3);
+  // Page 1: checks 1001 and 1002 have no titles: both places blank.
+  for (int line = 1; line <= doc.pages[0].lineCount(); ++line) EXPECT_EQ(doc.pages[0].text(line), QString());
+  EXPECT_EQ(doc.pages[1].textAt(5, 5, 40), QStringLiteral("Este cheque destina-se ao pagamento de: "));
+  EXPECT_EQ(doc.pages[1].textAt(5, 46, 8), QStringLiteral("DP-88-9 "));
+  EXPECT_EQ(doc.pages[1].textAt(5, 85, 40), QStringLiteral("Este cheque destina-se ao pagamento de: "));
+  EXPECT_EQ(doc.pages[1].textAt(5, 126, 17), QStringLiteral("NF-4520, NF-4521 "));
+  EXPECT_EQ(doc.pages[2].textAt(5, 46, 8), QStringLiteral("DP-7010 "));
+  EXPECT_EQ(doc.pages[2].textAt(5, 85, 4), QStringLiteral("    "));
+}
+
 TEST_F(CheckScreenTest, PayeeChangesAreLimitedAndExclusionsAskFirst) {
   openSicoob();
   EXPECT_FALSE(screen->alterarNominal(9001, QString(41, QLatin1Char('X'))));
