@@ -1,5 +1,8 @@
 #include "printing/checks/check_screen.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 
@@ -8,7 +11,11 @@
 #include "frame/lookup_dialog.h"
 #include "platform/db/query.h"
 #include "platform/error.h"
+#include "platform/matrix/queue_output.h"
+#include "platform/settings.h"
+#include "platform/text/cp1252_file.h"
 #include "platform/text/number_format.h"
+#include "printing/checks/check_copy.h"
 #include "printing/checks/check_face.h"
 #include "printing/checks/check_numbers.h"
 #include "printing/checks/check_verso.h"
@@ -27,11 +34,27 @@ QString novaTabela() {
   return QStringLiteral("work_cheque_%1").arg(++contador);
 }
 
+// The user's own spool folder for files printed as text, readable by its owner only.
+QString pastaSpool() {
+  const QString pasta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/banking/spool");
+  if (!QDir().mkpath(pasta)) throw Error(QStringLiteral("A pasta %1 não pôde ser criada.").arg(pasta));
+  QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return pasta;
+}
+
+QList<ChequeImpresso> emOrdemDeNumero(QList<ChequeImpresso> cheques) {
+  std::sort(cheques.begin(), cheques.end(),
+            [](const ChequeImpresso& a, const ChequeImpresso& b) { return a.numero < b.numero; });
+  return cheques;
+}
+
 }  // namespace
 
 TF_Impressao_Cheque_Feldora::TF_Impressao_Cheque_Feldora(frame::TDataModule_Library& dm, ui::Ui& ui)
     : RDprint1(ui), dm_(dm), ui_(ui), tabela_(novaTabela()) {
   RDprint1.title = Caption;
+  filaCopia = setting(QStringLiteral("fila_copia_cheque"));
   criarLote();
 }
 
@@ -379,9 +402,7 @@ bool TF_Impressao_Cheque_Feldora::Impressao_Verso() {
     return false;
   }
   const CheckLayout layout = layoutBanco();
-  QList<ChequeImpresso> cheques = impressos;
-  std::sort(cheques.begin(), cheques.end(),
-            [](const ChequeImpresso& a, const ChequeImpresso& b) { return a.numero < b.numero; });
+  const QList<ChequeImpresso> cheques = emOrdemDeNumero(impressos);
 
   db::Query titulos(
       dm_.Database1,
@@ -420,6 +441,110 @@ bool TF_Impressao_Cheque_Feldora::Impressao_Verso() {
   const bool confirmado = RDprint1.Setup();
   const bool entregue = RDprint1.Fechar();
   return confirmado && entregue;
+}
+
+bool TF_Impressao_Cheque_Feldora::SpeedButton1Click() {
+  if (impressos.isEmpty()) {
+    ui_.information(QStringLiteral("Nenhum cheque foi impresso nesta tela: não há cópias a imprimir."));
+    return false;
+  }
+  const std::optional<QString> typed = ui_.input(QStringLiteral("Informe o número da cópia cheque..."),
+                                                 QStringLiteral("Cópia"), QStringLiteral("1"));
+  if (!typed) return false;
+  bool ok = false;
+  const int primeira = typed->trimmed().toInt(&ok);
+  if (!ok || primeira <= 0) {
+    ui_.error(QStringLiteral("Número da cópia inválido: %1").arg(*typed));
+    return false;
+  }
+  inicial_copia = primeira;
+
+  db::Database& db = dm_.Database1;
+  // The titles paid by the check. The creditor is the title's supplier.
+  db::Query titulos(
+      db, {QStringLiteral("SELECT Movimento_Bancario.Data, Movimento_Bancario.Documento,"),
+           QStringLiteral("RPAD(Titulo_Pagar.numero_titulo,10) NUMERO_TITULO,"),
+           QStringLiteral("RPAD(COALESCE(Fornecedor.Razao_Social, ' '),40) Razao_Social,"),
+           QStringLiteral("Pagamento_Titulo.Valor_Liquido, Banco.Nome Nome_Banco,"),
+           QStringLiteral("Especie_Titulo.Codigo_Especie"), QStringLiteral("FROM Zelqa_Fin.Pagamento_Titulo"),
+           QStringLiteral("JOIN Zelqa_Fin.Titulo_Pagar ON Pagamento_Titulo.Sequencial_Titulo_Pagar = "
+                          "Titulo_Pagar.Sequencial_Titulo_Pagar"),
+           QStringLiteral("JOIN Zelqa_Fin.Especie_Titulo ON Especie_Titulo.Sequencial_Especie_Titulo = "
+                          "Titulo_Pagar.Sequencial_Especie_Titulo"),
+           QStringLiteral("JOIN Zelqa_Fin.Movimento_Bancario ON Pagamento_Titulo.Sequencial_Movimento_"
+                          "Bancario = Movimento_Bancario.Sequencial_Movimento_Bancario"),
+           QStringLiteral("JOIN Zelqa_Fin.Conta_Corrente ON Conta_Corrente.Sequencial_Conta_Corrente = "
+                          "Movimento_Bancario.Sequencial_Conta_Corrente"),
+           QStringLiteral("JOIN Zelqa_Fin.Agencia ON Agencia.Sequencial_Agencia = "
+                          "Conta_Corrente.Sequencial_Agencia"),
+           QStringLiteral("JOIN Zelqa_Fin.Banco ON Banco.Codigo_Banco = Agencia.Codigo_Banco"),
+           QStringLiteral("LEFT JOIN Zelqa_Mat.Fornecedor ON Fornecedor.Codigo_Fornecedor = "
+                          "Titulo_Pagar.Codigo_Fornecedor"),
+           QStringLiteral("WHERE Movimento_Bancario.Sequencial_Movimento_Bancario = :seq"),
+           QStringLiteral("ORDER BY Titulo_Pagar.Sequencial_Titulo_Pagar")});
+  // A check issued against a commitment, without titles: one line.
+  db::Query empenho(db,
+                    {QStringLiteral("SELECT Movimento_Bancario.Data, Movimento_Bancario.Documento,"),
+                     QStringLiteral("RPAD(Empenho.Descricao,38) Razao_Social,"),
+                     QStringLiteral("Movimento_Bancario.Valor Valor_Liquido, Banco.Nome Nome_Banco"),
+                     QStringLiteral("FROM Zelqa_Fin.Movimento_Bancario, Zelqa_Fin.Banco, Zelqa_Ger.Empenho"),
+                     QStringLiteral("WHERE (Empenho.Codigo_Empenho = Movimento_Bancario.Codigo_Empenho)"),
+                     QStringLiteral("AND (Banco.Codigo_Banco = :codigo_banco)"),
+                     QStringLiteral("AND (Movimento_Bancario.Sequencial_Movimento_Bancario = :seq"),
+                     QStringLiteral("AND  Movimento_Bancario.Codigo_Especie_Movimento = 'CHE')"),
+                     QStringLiteral("AND NOT EXISTS (select * from zelqa_fin.pagamento_titulo"),
+                     QStringLiteral("where pagamento_titulo.sequencial_movimento_bancario ="),
+                     QStringLiteral("movimento_bancario.sequencial_movimento_bancario)")});
+  db::Query cheque(db, {QStringLiteral("SELECT nominal, valor FROM Zelqa_Fin.Movimento_Bancario"),
+                        QStringLiteral("WHERE Sequencial_Movimento_Bancario = :seq")});
+
+  QStringList linhas;
+  int numero = primeira - 1;
+  for (const ChequeImpresso& impresso : emOrdemDeNumero(impressos)) {
+    cheque.bind(QStringLiteral("seq"), impresso.movimento);
+    cheque.open();
+    if (cheque.eof()) continue;
+    CopiaCheque copia;
+    copia.agencia = Edit1;
+    copia.nominal = cheque.text(QStringLiteral("nominal"));
+    copia.valor = Decimal::fromVariant(cheque.value(QStringLiteral("valor")));
+    titulos.bind(QStringLiteral("seq"), impresso.movimento);
+    titulos.open();
+    db::Query* fonte = &titulos;
+    if (titulos.eof()) {
+      empenho.bind(QStringLiteral("seq"), impresso.movimento);
+      empenho.bind(QStringLiteral("codigo_banco"), OmbrexSpinEdit1);
+      empenho.open();
+      if (empenho.eof()) continue;  // neither titles nor a commitment: no copy
+      fonte = &empenho;
+    }
+    copia.nomeBanco = fonte->text(QStringLiteral("Nome_Banco"));
+    copia.data = fonte->date(QStringLiteral("Data"));
+    copia.documento = fonte->text(QStringLiteral("Documento"));
+    for (; !fonte->eof(); fonte->next()) {
+      const bool deTitulo = fonte == &titulos;
+      copia.titulos.append(
+          {deTitulo ? fonte->text(QStringLiteral("Codigo_Especie")) : QStringLiteral("-"),
+           deTitulo ? fonte->text(QStringLiteral("NUMERO_TITULO")) : QStringLiteral(" -        "),
+           fonte->text(QStringLiteral("Razao_Social")),
+           Decimal::fromVariant(fonte->value(QStringLiteral("Valor_Liquido")))});
+    }
+    linhas << linhasCopia(copia, ++numero);
+  }
+
+  const QString arquivo =
+      arquivoCopia.isEmpty() ? pastaSpool() + QStringLiteral("/Cheque.txt") : arquivoCopia;
+  text::TextFileWriter writer;
+  writer.open(arquivo);
+  for (const QString& linha : linhas) writer.writeLine(linha);
+  writer.close();
+  if (filaCopia.isEmpty()) {
+    ui_.information(QStringLiteral("As cópias dos cheques foram gravadas em %1.").arg(arquivo));
+    return true;
+  }
+  matrix::QueueOutput fila(filaCopia, programaFila);
+  fila.sendFile(arquivo);
+  return true;
 }
 
 QStringList TF_Impressao_Cheque_Feldora::describe() const {

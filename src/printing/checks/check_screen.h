@@ -100,6 +100,17 @@ class TF_Impressao_Cheque_Feldora : public ui::ModalForm {
   // there is nothing to print and a message says so.
   bool Impressao_Verso();
 
+  // Where the text copies go: the file (by default "Cheque.txt" in the user's own spool folder) and the
+  // printer queue (by default the setting "fila_copia_cheque"; none keeps the file only).
+  QString arquivoCopia;
+  QString filaCopia;
+  QString programaFila = QStringLiteral("lp");
+  qint64 inicial_copia = 0;
+  // Cópia: asks for the number of the first copy, writes one text copy per check of the last print run
+  // that paid titles or a commitment, in number order, and sends the file to the queue. True when the
+  // file was written (and sent, with a queue).
+  bool SpeedButton1Click();
+
   QString formName() const override { return QStringLiteral("TF_Impressao_Cheque_Feldora"); }
   QStringList describe() const override;
 

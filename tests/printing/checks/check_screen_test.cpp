@@ -240,6 +240,46 @@ TEST_F(CheckScreenTest, VersosCoverThePrintRunInNumberOrderEachCheckInItsOwnPlac
   EXPECT_EQ(doc.pages[2].textAt(5, 85, 4), QStringLiteral("    "));
 }
 
+TEST_F(CheckScreenTest, CopiesOfThePrintRunGoToTheQueueInNumberOrder) {
+  openSicoob();
+  ui.questionAnswers = {true};
+  ASSERT_TRUE(screen->B_PrintClick());
+  QTemporaryDir dir;
+  const QString lp = dir.filePath(QStringLiteral("lp"));
+  QFile script(lp);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/args\"\necho 'request id is cheques-1'\n");
+  script.close();
+  QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  screen->arquivoCopia = dir.filePath(QStringLiteral("Cheque.txt"));
+  screen->filaCopia = QStringLiteral("cheques");
+  screen->programaFila = lp;
+  ui.inputAnswers = {QStringLiteral("5")};
+  ASSERT_TRUE(screen->SpeedButton1Click());
+
+  QFile args(dir.filePath(QStringLiteral("args")));
+  ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(args.readAll()).trimmed(), "-d cheques -o raw " + screen->arquivoCopia);
+
+  QFile file(screen->arquivoCopia);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.contains("Aux\xedlio"));  // Windows-1252
+  const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+  // Number order: 1002 (commitment), 1003, 1004 (two titles), 1005; 1001 pays nothing and gets no copy.
+  ASSERT_EQ(lines.size(), 4 * 34 + 1);
+  EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Copia: 5/1"));
+  EXPECT_EQ(lines[5].mid(8, 10), QStringLiteral("      1002"));
+  EXPECT_EQ(lines[12].left(20), QStringLiteral("       -  -         "));
+  EXPECT_EQ(lines[12].right(12), QStringLiteral("1.234.567,89"));
+  EXPECT_EQ(lines[34].trimmed(), QStringLiteral("Copia: 6/1"));
+  EXPECT_EQ(lines[68].trimmed(), QStringLiteral("Copia: 7/1"));
+  EXPECT_EQ(lines[68 + 12].left(20), QStringLiteral("      NF 4520       "));
+  EXPECT_EQ(lines[68 + 13].left(20), QStringLiteral("      NF 4521       "));
+  EXPECT_EQ(lines[68 + 12].right(12), QStringLiteral("    1.010,00"));
+  EXPECT_EQ(lines[102].trimmed(), QStringLiteral("Copia: 8/1"));
+}
+
 TEST_F(CheckScreenTest, PayeeChangesAreLimitedAndExclusionsAskFirst) {
   openSicoob();
   EXPECT_FALSE(screen->alterarNominal(9001, QString(41, QLatin1Char('X'))));
