@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/matrix/matrix_printer.h"
 #include "platform/matrix/queue_output.h"
+#include "platform/report/report.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/console_ui.h"
 #include "printing/checks/check_screen.h"
@@ -169,6 +170,8 @@ int runPrint(const QStringList& arguments) {
       {QStringLiteral("copy"), QStringLiteral("File the text copies go to."), QStringLiteral("FILE")});
   parser.addOption({QStringLiteral("copy-number"), QStringLiteral("Number of the first copy (default 1)."),
                     QStringLiteral("N")});
+  parser.addOption({QStringLiteral("issued-report"), QStringLiteral("PDF file of the list of issued checks."),
+                    QStringLiteral("FILE.pdf")});
   parse(parser, arguments);
   const QString format = parser.isSet(QStringLiteral("format")) ? parser.value(QStringLiteral("format"))
                                                                 : QStringLiteral("escp");
@@ -257,6 +260,12 @@ int runPrint(const QStringList& arguments) {
                             ? QString::number(numberOption(parser, "copy-number"))
                             : QStringLiteral("1"));
     if (!screen->SpeedButton1Click()) return kRefused;
+  }
+  if (parser.isSet(QStringLiteral("issued-report"))) {
+    const QString path = QDir::current().absoluteFilePath(parser.value(QStringLiteral("issued-report")));
+    console.setReportPath([path](report::Report&) { return path; });
+    screen->b_relacaoClick();
+    std::cout << "Relação de cheques emitidos gravada em " << path.toStdString() << '\n';
   }
   return kOk;
 }

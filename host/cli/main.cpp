@@ -44,7 +44,8 @@ const Command kCommands[] = {
      "checks list --bank B [--agency A --account N] [--format table|csv|json]   the account's check batch\n"
      "  checks print --bank B [--agency A --account N] [--first-number N] [--last-number M] "
      "[--payee MOVEMENT=NAME ...] [--exclude MOVEMENT,...] [--out FILE] [--format escp|text] "
-     "[--printer QUEUE] [--verso FILE] [--copy FILE --copy-number N]   print and number checks",
+     "[--printer QUEUE] [--verso FILE] [--copy FILE --copy-number N] [--issued-report FILE.pdf]   print and "
+     "number checks",
      banking::cli::runChecks},
 };
 

@@ -75,11 +75,12 @@ TEST_F(ChecksCli, ListShowsTheBatchAndTheProposedNumbers) {
 }
 
 TEST_F(ChecksCli, PrintNumbersTheRangeWithPayeeChangesAndExclusions) {
-  const CliResult r = banking(
-      {"checks",        "print",      "--bank",        "756",       "--first-number", "1001",
-       "--last-number", "1002",       "--exclude",     "9003",      "--payee",        "9004=Associação Rural",
-       "--format",      "text",       "--out",         "faces.txt", "--verso",        "versos.txt",
-       "--copy",        "copias.txt", "--copy-number", "3"});
+  const CliResult r = banking({"checks",         "print",      "--bank",          "756",
+                               "--first-number", "1001",       "--last-number",   "1002",
+                               "--exclude",      "9003",       "--payee",         "9004=Associação Rural",
+                               "--format",       "text",       "--out",           "faces.txt",
+                               "--verso",        "versos.txt", "--copy",          "copias.txt",
+                               "--copy-number",  "3",          "--issued-report", "relacao.pdf"});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains("2 cheque(s) impresso(s)")) << r.out.toStdString();
   // 9003 left out; 9004 and 9005 take 1001 and 1002; the others stay unnumbered.
@@ -90,6 +91,7 @@ TEST_F(ChecksCli, PrintNumbersTheRangeWithPayeeChangesAndExclusions) {
   EXPECT_EQ(lines.value(8).mid(7, 21), QStringLiteral("Associação Rural*****"));
   EXPECT_EQ(lines.value(1).mid(139, 8), QStringLiteral("(150,00)"));
   EXPECT_TRUE(QFile::exists(dir.filePath("versos.txt")));
+  EXPECT_TRUE(QFile::exists(dir.filePath("relacao.pdf"))) << r.out.toStdString();
   QFile copies(dir.filePath("copias.txt"));
   ASSERT_TRUE(copies.open(QIODevice::ReadOnly));
   EXPECT_TRUE(copies.readAll().startsWith(QByteArray(46, ' ') + "Copia: 3/1\r\n"));

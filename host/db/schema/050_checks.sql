@@ -70,3 +70,10 @@ CREATE TABLE zelqa_fin.PAGAMENTO_TITULO (
   CONTA_DESCONTO2 VARCHAR(20),
   PRIMARY KEY (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR)
 );
+
+-- The creditor of a title paid to a customer (a refund), the bank a title must be paid through, and the
+-- ledger accounts of suppliers and customers that the issued-check list shows.
+ALTER TABLE zelqa_fin.TITULO_PAGAR ADD COLUMN CODIGO_CLIENTE INTEGER;
+ALTER TABLE zelqa_fin.TITULO_PAGAR ADD COLUMN CODIGO_BANCO INTEGER;
+ALTER TABLE zelqa_mat.FORNECEDOR ADD COLUMN CODIGO_CONTA_CONTABIL VARCHAR(20);
+ALTER TABLE zelqa_fin.CLIENTE ADD COLUMN CODIGO_CONTA_CONTABIL VARCHAR(20);

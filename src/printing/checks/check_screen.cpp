@@ -19,6 +19,7 @@
 #include "printing/checks/check_face.h"
 #include "printing/checks/check_numbers.h"
 #include "printing/checks/check_verso.h"
+#include "printing/checks/issued_checks_report.h"
 
 namespace banking::printing::checks {
 
@@ -545,6 +546,17 @@ bool TF_Impressao_Cheque_Feldora::SpeedButton1Click() {
   matrix::QueueOutput fila(filaCopia, programaFila);
   fila.sendFile(arquivo);
   return true;
+}
+
+void TF_Impressao_Cheque_Feldora::b_relacaoClick() {
+  QList<qint64> movimentos;
+  if (!impressos.isEmpty()) {
+    for (const ChequeImpresso& c : emOrdemDeNumero(impressos)) movimentos << c.movimento;
+  } else {
+    for (const LinhaLote& l : selecao()) movimentos << l.movimento;
+  }
+  TF_Rel_Cheque_Emitido relatorio(dm_.Database1, movimentos, Edit2);
+  ui_.previewReport(relatorio);
 }
 
 QStringList TF_Impressao_Cheque_Feldora::describe() const {

@@ -111,6 +111,10 @@ class TF_Impressao_Cheque_Feldora : public ui::ModalForm {
   // file was written (and sent, with a queue).
   bool SpeedButton1Click();
 
+  // Relação: the list of issued checks of the last print run (or, before any, of the checks the number
+  // range selects), previewed; an empty selection gives a list that says no check was selected.
+  void b_relacaoClick();
+
   QString formName() const override { return QStringLiteral("TF_Impressao_Cheque_Feldora"); }
   QStringList describe() const override;
 

@@ -10,6 +10,7 @@
 #include "frame/lookup_dialog.h"
 #include "platform/error.h"
 #include "platform/matrix/queue_output.h"
+#include "platform/report/report.h"
 #include "printing/checks/check_numbers.h"
 #include "support/host_fixture.h"
 
@@ -278,6 +279,31 @@ TEST_F(CheckScreenTest, CopiesOfThePrintRunGoToTheQueueInNumberOrder) {
   EXPECT_EQ(lines[68 + 13].left(20), QStringLiteral("      NF 4521       "));
   EXPECT_EQ(lines[68 + 12].right(12), QStringLiteral("    1.010,00"));
   EXPECT_EQ(lines[102].trimmed(), QStringLiteral("Copia: 8/1"));
+}
+
+TEST_F(CheckScreenTest, IssuedListCoversThePrintRunOrElseTheSelection) {
+  openSicoob();
+  QStringList previewed;
+  ui.onPreview = [&](report::Report& r) {
+    r.beforePrint();
+    previewed << QString::number(r.rows.size()) + QLatin1Char(' ') + r.emptyText;
+  };
+  screen->OmbrexSpinEdit3 = 1;
+  screen->OmbrexSpinEdit4 = 1;
+  screen->b_relacaoClick();  // before printing: the selected check, Ana's (no titles): group, line, 2 totals
+  ui.questionAnswers = {true};
+  ASSERT_TRUE(screen->B_PrintClick());
+  screen->b_relacaoClick();  // the print run: the same check
+  for (const LinhaLote& l : screen->lote()) {
+    ui.questionAnswers = {true};
+    screen->excluir(l.movimento);
+  }
+  screen->impressos.clear();
+  screen->b_relacaoClick();  // nothing selected
+  ASSERT_EQ(previewed.size(), 3);
+  EXPECT_TRUE(previewed[0].startsWith(QStringLiteral("4 ")));
+  EXPECT_TRUE(previewed[1].startsWith(QStringLiteral("4 ")));
+  EXPECT_EQ(previewed[2], QStringLiteral("0 Nenhum cheque foi selecionado."));
 }
 
 TEST_F(CheckScreenTest, PayeeChangesAreLimitedAndExclusionsAskFirst) {
