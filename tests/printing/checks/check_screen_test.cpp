@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "frame/check_exports.h"
 #include "frame/datamodule.h"
 #include "frame/library.h"
 #include "frame/lookup_dialog.h"
@@ -316,6 +318,21 @@ TEST_F(CheckScreenTest, PayeeChangesAreLimitedAndExclusionsAskFirst) {
   screen->excluir(9001);
   EXPECT_EQ(screen->lote().size(), 4);
   EXPECT_EQ(documento(9001), QStringLiteral("-"));  // the movement itself is untouched
+}
+
+TEST_F(CheckScreenTest, TheExportShowsTheScreenModallyAndFreesItsBatch) {
+  QString shown;
+  QString table;
+  ui.onModal = [&](ui::ModalForm& form) {
+    shown = form.formName();
+    table = dynamic_cast<TF_Impressao_Cheque_Feldora&>(form).tabela();
+    return ui::Answer::Ok;
+  };
+  ex_impressao_cheque_feldora(true);
+  EXPECT_EQ(shown, QStringLiteral("TF_Impressao_Cheque_Feldora"));
+  ASSERT_FALSE(table.isEmpty());
+  QSqlQuery gone(db);
+  EXPECT_FALSE(gone.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table));  // dropped when the screen closed
 }
 
 TEST_F(CheckScreenTest, TwoScreensKeepTheirOwnBatches) {
