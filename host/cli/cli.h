@@ -44,5 +44,6 @@ int runBatches(const QStringList& arguments);
 int runSend(const QStringList& arguments);
 int runCancel(const QStringList& arguments);
 int runAnswer(const QStringList& arguments);
+int runChecks(const QStringList& arguments);
 
 }  // namespace banking::cli

@@ -40,6 +40,13 @@ const Command kCommands[] = {
      "answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]   play "
      "the bank: answer a CNAB240 remessa",
      banking::cli::runAnswer},
+    {"checks",
+     "checks list --bank B [--agency A --account N] [--format table|csv|json]   the account's check batch\n"
+     "  checks print --bank B [--agency A --account N] [--first-number N] [--last-number M] "
+     "[--payee MOVEMENT=NAME ...] [--exclude MOVEMENT,...] [--out FILE] [--format escp|text] "
+     "[--printer QUEUE] [--verso FILE] [--copy FILE --copy-number N] [--issued-report FILE.pdf]   print and "
+     "number checks",
+     banking::cli::runChecks},
 };
 
 // The offscreen platform wants a private runtime folder; give it one instead of a warning on every run.

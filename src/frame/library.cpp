@@ -4,6 +4,8 @@
 
 #include "frame/datamodule.h"
 #include "frame/error_form.h"
+#include "frame/lookup_dialog.h"
+#include "frame/lookup_filter_dialog.h"
 #include "platform/error.h"
 #include "platform/ui/console_ui.h"
 #include "platform/ui/qt_ui.h"
@@ -31,14 +33,24 @@ Library& library() {
 
 void startUp() {
   Library& lib = library();
-  // (The lookup dialogs join here when they exist.)
   if (!lib.F_Erro) lib.F_Erro = std::make_unique<TF_Erro>();
   if (!lib.DataModule_Library) lib.DataModule_Library = std::make_unique<TDataModule_Library>();
+  db::Database& database = lib.DataModule_Library->Database1;
+  if (!lib.F_PesquisaGlobal) lib.F_PesquisaGlobal = std::make_unique<TF_PesquisaGlobal>(database);
+  if (!lib.F_PesquisaGlobal2) lib.F_PesquisaGlobal2 = std::make_unique<TF_PesquisaGlobal2>(database);
+  if (!lib.F_PesquisaGlobal5) lib.F_PesquisaGlobal5 = std::make_unique<TF_PesquisaGlobal5>(database);
+  if (!lib.F_PesquisaGlobal5Report) {
+    lib.F_PesquisaGlobal5Report = std::make_unique<TF_PesquisaGlobal5Report>(database);
+  }
 }
 
 void shutDown() {
   Library& lib = library();
-  // Each variable is cleared before its object goes.
+  // Each variable is cleared before its object goes; the lookup dialogs go before the connection they use.
+  lib.F_PesquisaGlobal.reset();
+  lib.F_PesquisaGlobal2.reset();
+  lib.F_PesquisaGlobal5.reset();
+  lib.F_PesquisaGlobal5Report.reset();
   std::unique_ptr<TF_Erro> errorForm = std::move(lib.F_Erro);
   errorForm.reset();
   std::unique_ptr<TDataModule_Library> dataModule = std::move(lib.DataModule_Library);
@@ -50,6 +62,11 @@ void shutDown() {
 TDataModule_Library& dataModule() {
   if (!library().DataModule_Library) throw Error(QStringLiteral("O módulo bancário não foi iniciado."));
   return *library().DataModule_Library;
+}
+
+TF_PesquisaGlobal& pesquisaGlobal() {
+  if (!library().F_PesquisaGlobal) throw Error(QStringLiteral("O módulo bancário não foi iniciado."));
+  return *library().F_PesquisaGlobal;
 }
 
 ui::Ui& moduleUi() {

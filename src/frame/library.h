@@ -12,12 +12,21 @@ namespace banking::frame {
 
 class TDataModule_Library;
 class TF_Erro;
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
 
 // The module-wide objects, created when the library is loaded and freed by LibExit, in the order the
 // exported interface promises.
 struct Library {
   std::unique_ptr<TF_Erro> F_Erro;
   std::unique_ptr<TDataModule_Library> DataModule_Library;
+  // The shared lookup dialogs, on the data module's connection.
+  std::unique_ptr<TF_PesquisaGlobal> F_PesquisaGlobal;
+  std::unique_ptr<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+  std::unique_ptr<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+  std::unique_ptr<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
   ui::Ui* hostUi = nullptr;            // the host's user interface, set by DBSync
   std::unique_ptr<ui::Ui> fallbackUi;  // the module's own when the host gave none
 };
@@ -30,6 +39,8 @@ void shutDown();
 
 // The data module; raises banking::Error when the library is not started.
 TDataModule_Library& dataModule();
+// The shared lookup dialog; raises banking::Error when the library is not started.
+TF_PesquisaGlobal& pesquisaGlobal();
 // The user interface that owns the module's modal screens.
 ui::Ui& moduleUi();
 // Sets the user interface (DBSync does, with the host's).

@@ -52,6 +52,7 @@ QString hundredsInWords(int n) {
 QString integerInWords(qint64 n) {
   struct Group {
     int value;
+    qint64 scale;
     QString words;
   };
   QList<Group> groups;
@@ -65,15 +66,21 @@ QString integerInWords(qint64 n) {
       words = hundredsInWords(value);
       if (scale.size > 1) words += u' ' + QString::fromUtf16(value == 1 ? scale.singular : scale.plural);
     }
-    groups.append({value, words});
+    groups.append({value, scale.size, words});
   }
 
   QString result = groups[0].words;
   for (qsizetype i = 1; i < groups.size(); ++i) {
     const bool last = i == groups.size() - 1;
     const int value = groups[i].value;
-    const bool joinWithE = last && (value < 100 || value % 100 == 0);
-    result += (joinWithE ? QStringLiteral(" e ") : QStringLiteral(", ")) + groups[i].words;
+    if (last && (value < 100 || value % 100 == 0)) {
+      result += QStringLiteral(" e ");
+    } else if (groups[i - 1].scale == 1000) {
+      result += u' ';  // "mil novecentos": no comma after the thousands
+    } else {
+      result += QStringLiteral(", ");
+    }
+    result += groups[i].words;
   }
   return result;
 }
@@ -110,6 +117,17 @@ QString ValorPorExtenso(const Decimal& value) {
               (centavos == 1 ? QStringLiteral(" centavo") : QStringLiteral(" centavos"));
   }
   return result;
+}
+
+std::optional<QStringList> FatiasExtenso(const QString& words, const QList<int>& widths) {
+  QStringList slices;
+  qsizetype start = 0;
+  for (int width : widths) {
+    slices.append(words.mid(start, qMax(width, 0)));
+    start += qMax(width, 0);
+  }
+  if (start < words.size()) return std::nullopt;
+  return slices;
 }
 
 }  // namespace banking::text

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include "platform/db/embedded_store.h"
+
+namespace banking {
+namespace {
+
+struct CliResult {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+class ChecksCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = dir.filePath(QStringLiteral("data"));
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BANKING_DB"), db);
+    env.insert(QStringLiteral("BANKING_USER"), QStringLiteral("ana"));
+    ASSERT_EQ(banking({QStringLiteral("init-db"), QStringLiteral("--demo")}).exitCode, 0);
+  }
+
+  CliResult banking(const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(BANKING_BIN_DIR "/banking"), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+  }
+
+  // Numbers of the demo checks 9001 to 9005, read straight from the database.
+  QStringList documents() {
+    const QString name = QUuid::createUuid().toString();
+    QStringList out;
+    {
+      QSqlDatabase conn = db::openEmbedded(name, db, false);
+      QSqlQuery q(conn);
+      q.exec(
+          QStringLiteral("SELECT DOCUMENTO FROM zelqa_fin.MOVIMENTO_BANCARIO WHERE "
+                         "SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 9001 AND 9005 ORDER BY "
+                         "SEQUENCIAL_MOVIMENTO_BANCARIO"));
+      while (q.next()) out << q.value(0).toString();
+      conn.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+  }
+
+  QTemporaryDir dir;
+  QString db;
+  QProcessEnvironment env;
+};
+
+TEST_F(ChecksCli, ListShowsTheBatchAndTheProposedNumbers) {
+  const CliResult csv = banking({"checks", "list", "--bank", "756", "--format", "csv"});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+  EXPECT_EQ(csv.out.split('\n').value(1), QStringLiteral("9003,-,Ana,0.01"));
+  EXPECT_EQ(csv.out.count('\n'), 6);
+  const CliResult json = banking({"checks", "list", "--bank", "756", "--format", "json"});
+  EXPECT_TRUE(json.out.contains("\"first_number\":1001,\"last_number\":1005")) << json.out.toStdString();
+  const CliResult wrong = banking({"checks", "list", "--bank", "756", "--agency", "3069", "--account", "1"});
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_EQ(wrong.err.count(QStringLiteral("Conta Inexistente !")), 1);
+  EXPECT_EQ(banking({"checks", "list", "--bank", "999"}).exitCode, 1);
+  EXPECT_EQ(banking({"checks", "list"}).exitCode, 2);
+}
+
+TEST_F(ChecksCli, PrintNumbersTheRangeWithPayeeChangesAndExclusions) {
+  const CliResult r = banking({"checks",         "print",      "--bank",          "756",
+                               "--first-number", "1001",       "--last-number",   "1002",
+                               "--exclude",      "9003",       "--payee",         "9004=Associação Rural",
+                               "--format",       "text",       "--out",           "faces.txt",
+                               "--verso",        "versos.txt", "--copy",          "copias.txt",
+                               "--copy-number",  "3",          "--issued-report", "relacao.pdf"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains("2 cheque(s) impresso(s)")) << r.out.toStdString();
+  // 9003 left out; 9004 and 9005 take 1001 and 1002; the others stay unnumbered.
+  EXPECT_EQ(documents(), QStringList({"-", "-", "-", "1001", "1002"}));
+  QFile faces(dir.filePath("faces.txt"));
+  ASSERT_TRUE(faces.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(faces.readAll()).split('\n');
+  EXPECT_EQ(lines.value(8).mid(7, 21), QStringLiteral("Associação Rural*****"));
+  EXPECT_EQ(lines.value(1).mid(139, 8), QStringLiteral("(150,00)"));
+  EXPECT_TRUE(QFile::exists(dir.filePath("versos.txt")));
+  EXPECT_TRUE(QFile::exists(dir.filePath("relacao.pdf"))) << r.out.toStdString();
+  QFile copies(dir.filePath("copias.txt"));
+  ASSERT_TRUE(copies.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copies.readAll().startsWith(QByteArray(46, ' ') + "Copia: 3/1\r\n"));
+
+  // A range that starts after its end numbers nothing.
+  const CliResult bad = banking({"checks", "print", "--bank", "756", "--first-number", "10", "--last-number",
+                                 "9", "--format", "text", "--out", "x.txt"});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(bad.err.contains(QStringLiteral("Número inicial não pode ser maior que o final !")));
+  EXPECT_EQ(documents(), QStringList({"-", "-", "-", "1001", "1002"}));
+}
+
+}  // namespace
+}  // namespace banking
