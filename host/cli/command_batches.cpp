@@ -3,6 +3,7 @@
 #include "frame/datamodule.h"
 #include "frame/library.h"
 #include "host/cli/cli.h"
+#include "host/cli/output_format.h"
 #include "host/common/module_host.h"
 #include "platform/text/decimal.h"
 #include "platform/ui/console_ui.h"
@@ -14,24 +15,6 @@ namespace banking::cli {
 namespace {
 
 using remessa::TF_Enviar_Pagamento_Banco;
-
-QString csvField(const QString& value) {
-  if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n')) return value;
-  return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-QString jsonString(const QString& value) {
-  QString out = QStringLiteral("\"");
-  for (const QChar c : value) {
-    if (c == u'"' || c == u'\\')
-      out += u'\\' + QString(c);
-    else if (c.unicode() < 0x20)
-      out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    else
-      out += c;
-  }
-  return out + u'"';
-}
 
 // A batch's column as JSON: keys and codes as numbers, the total as an exact decimal, dates as YYYY-MM-DD.
 QString jsonValue(const TF_Enviar_Pagamento_Banco& screen, int row, const QString& field) {

@@ -5,6 +5,7 @@
 #include "frame/datamodule.h"
 #include "frame/library.h"
 #include "host/cli/cli.h"
+#include "host/cli/output_format.h"
 #include "host/common/module_host.h"
 #include "platform/error.h"
 #include "platform/matrix/matrix_printer.h"
@@ -30,24 +31,6 @@ class YesConsole : public ui::ConsoleUi {
     return true;
   }
 };
-
-QString csvField(const QString& value) {
-  if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n')) return value;
-  return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-QString jsonString(const QString& value) {
-  QString out = QStringLiteral("\"");
-  for (const QChar c : value) {
-    if (c == u'"' || c == u'\\')
-      out += u'\\' + QString(c);
-    else if (c.unicode() < 0x20)
-      out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    else
-      out += c;
-  }
-  return out + u'"';
-}
 
 qint64 numberOption(const QCommandLineParser& parser, const char* name) {
   bool ok = false;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "host/cli/cli.h"
+#include "host/cli/output_format.h"
 #include "host/common/module_host.h"
 #include "host/screens/return_screen.h"
 #include "platform/ui/console_ui.h"
@@ -51,41 +52,6 @@ QString cellText(const host::MemoryReturnGrid& grid, int row, int column, const 
       return grid.date(row, column).toString(dateFormat);
   }
   return QString();
-}
-
-QString csvField(const QString& value) {
-  if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') && !value.contains(u'\r'))
-    return value;
-  return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-QString jsonString(const QString& value) {
-  QString out = QStringLiteral("\"");
-  for (QChar c : value) {
-    switch (c.unicode()) {
-      case '"':
-        out += QStringLiteral("\\\"");
-        break;
-      case '\\':
-        out += QStringLiteral("\\\\");
-        break;
-      case '\n':
-        out += QStringLiteral("\\n");
-        break;
-      case '\r':
-        out += QStringLiteral("\\r");
-        break;
-      case '\t':
-        out += QStringLiteral("\\t");
-        break;
-      default:
-        if (c.unicode() < 0x20)
-          out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-          out += c;
-    }
-  }
-  return out + u'"';
 }
 
 void printTable(const host::MemoryReturnGrid& grid) {
