@@ -11,6 +11,7 @@
 
 #include "platform/db/embedded_store.h"
 #include "platform/db/password_hash.h"
+#include "platform/db/server_store.h"
 #include "platform/error.h"
 
 namespace banking::db {
@@ -68,8 +69,9 @@ void Database::detachHandle() {
 void Database::connect() {
   disconnect();
   const QString driver = param(QStringLiteral("DRIVER NAME")).trimmed().toUpper();
-  if (!driver.isEmpty() && driver != QLatin1String("SQLITE"))
+  if (!driver.isEmpty() && driver != QLatin1String("SQLITE") && driver != QLatin1String("POSTGRESQL"))
     throw DbError(QStringLiteral("Driver de banco de dados não suportado: %1").arg(driver));
+  // The engine follows from where the database is: a folder is embedded, a URI names a server.
   connectTo(param(QStringLiteral("SERVER NAME")));
 }
 
@@ -84,6 +86,20 @@ void Database::connectBeside(Database& other) {
 
 void Database::connectTo(const QString& location) {
   const QString name = uniqueConnectionName(databaseName_);
+  if (isServerLocation(location)) {
+    QString why;
+    const std::optional<ServerAddress> address = parseServerLocation(location, &why);
+    if (!address) throw DbError(why);
+    // A server knows its users: logging in as the user with that password is the check itself.
+    const QString user = param(QStringLiteral("USER NAME")).trimmed();
+    const QString password = param(QStringLiteral("PASSWORD"));
+    if (user.isEmpty() || password.isEmpty())
+      throw DbError(QStringLiteral("ORA-01017: nome de usuário ou senha inválidos; logon negado"));
+    connection_ = openServer(name, *address, user, password);
+    ownConnectionName_ = name;
+    runAfterConnect();
+    return;
+  }
   connection_ = openEmbedded(name, location, false);
   ownConnectionName_ = name;
 
@@ -100,6 +116,10 @@ void Database::connectTo(const QString& location) {
     disconnect();
     throw DbError(QStringLiteral("ORA-01017: nome de usuário ou senha inválidos; logon negado"));
   }
+  runAfterConnect();
+}
+
+void Database::runAfterConnect() {
   if (afterConnect_) {
     try {
       afterConnect_(*this);
@@ -138,13 +158,15 @@ bool Database::isEmbedded() {
 }
 
 QString Database::location() {
+  if (const std::optional<ServerAddress> address = serverAddress(connection())) return address->location();
   return embeddedLocation(connection());
 }
 
 bool Database::holdsTransaction() {
   if (inTransaction_) return true;
-  // The embedded engine says whether a transaction is open, whoever opened it.
-  return isEmbedded() && sqlite3_get_autocommit(embeddedHandle(connection_)) == 0;
+  // Both engines say whether a transaction is open, whoever opened it.
+  if (!isEmbedded()) return serverInTransaction(connection_);
+  return sqlite3_get_autocommit(embeddedHandle(connection_)) == 0;
 }
 
 QStringList Database::tableColumns(const QString& qualifiedTable) {
