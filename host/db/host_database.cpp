@@ -149,6 +149,11 @@ void HostDatabase::addServerRole(QSqlDatabase& db, const QString& name, const QS
   QSqlField field(QStringLiteral("verifier"), QMetaType(QMetaType::QString));
   field.setValue(db::scramVerifier(db, role, password));
   const QString verifier = db.driver()->formatValue(field);
+  // Roles belong to the whole server: sessions that add users at the same time take turns (the lock ends
+  // with the transaction).
+  QSqlQuery lock(db);
+  if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7243002)")))
+    throw DbError(lock.lastError().text());
   QSqlQuery exists(db);
   exists.prepare(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"));
   exists.addBindValue(role);

@@ -8,16 +8,24 @@
 #include "frame/library.h"
 #include "host/db/host_database.h"
 #include "platform/db/embedded_store.h"
+#include "platform/db/open_location.h"
+#include "platform/db/server_store.h"
 #include "platform/db/sql_functions.h"
+#include "support/server_databases.h"
 
 namespace banking::testing {
 
 void HostFixture::SetUp() {
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
-  location = QStringLiteral("memory:") + id;
   connectionName_ = QStringLiteral("host-") + id;
-  db = db::openEmbedded(connectionName_, location, true);
-  host::HostDatabase::createSchema(db);
+  if (onServer()) {
+    location = createServerDatabase();
+    db = db::openLocation(connectionName_, location, false);
+  } else {
+    location = QStringLiteral("memory:") + id;
+    db = db::openEmbedded(connectionName_, location, true);
+    host::HostDatabase::createSchema(db);
+  }
   frame::shutDown();
   frame::startUp();
   frame::setModuleUi(&ui);
@@ -30,6 +38,18 @@ void HostFixture::TearDown() {
   db.close();
   db = QSqlDatabase();
   QSqlDatabase::removeDatabase(connectionName_);
+  if (onServer()) dropServerDatabase(location);
+}
+
+bool HostFixture::onServer() {
+  return !testServer().isEmpty();
+}
+
+void HostFixture::pinServerClock() {
+  // The server's sysdate() is its own clock; a test that replaced the embedded engine's pins it the same way.
+  if (onServer() && db::serverClockReplaced())
+    exec(QStringLiteral("SELECT set_config('banking.clock', ?, false)"),
+         {db::serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
 }
 
 void HostFixture::seedDemo() {
@@ -44,6 +64,7 @@ void HostFixture::sync(const QString& user, const QString& company, const QStrin
   bool ok = false;
   const int code = company.toInt(&ok);
   exec(QStringLiteral("SELECT set_empresa(?) FROM DUAL"), {ok ? code : 1});
+  pinServerClock();
   DBSync(&ui, &db, nullptr);
 }
 

@@ -3,9 +3,11 @@
 -- which every connection of the module has on its search path. A function body between $$ marks is one
 -- statement.
 
--- The server's date and time, as text 'YYYY-MM-DD HH:MI:SS' like a stored date and time.
+-- The server's date and time, as text 'YYYY-MM-DD HH:MI:SS' like a stored date and time. A session may pin
+-- it with the setting banking.clock (the tests do, as they pin the embedded engine's clock).
 CREATE OR REPLACE FUNCTION public.sysdate() RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT pg_catalog.to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')
+  SELECT COALESCE(NULLIF(current_setting('banking.clock', true), ''),
+                  pg_catalog.to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS'))
 $$;
 
 -- TO_CHAR of a date held as text (a bound value): an empty or blank text is no date, and gives null. Dates

@@ -170,23 +170,29 @@ bool Database::holdsTransaction() {
 }
 
 QStringList Database::tableColumns(const QString& qualifiedTable) {
+  return db::tableColumns(connection(), qualifiedTable);
+}
+
+QStringList tableColumns(const QSqlDatabase& connection, const QString& qualifiedTable) {
   if (!qualifiedName().match(qualifiedTable).hasMatch()) return {};
+  const int dot = qualifiedTable.indexOf(QLatin1Char('.'));
+  const QString table = qualifiedTable.mid(dot + 1).toLower();
   QStringList columns;
-  const QSqlRecord record = connection().record(qualifiedTable);
-  if (record.isEmpty() && isEmbedded()) {
+  QSqlQuery q(connection);
+  if (connection.driverName() == QLatin1String("QSQLITE")) {
     // Qt's SQLite driver does not resolve attached schemas; ask the engine directly.
-    const int dot = qualifiedTable.indexOf(QLatin1Char('.'));
-    const QString schema = dot < 0 ? QStringLiteral("main") : qualifiedTable.left(dot);
-    const QString table = qualifiedTable.mid(dot + 1);
-    QSqlQuery q(connection());
     q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
-    q.addBindValue(table.toLower());
-    q.addBindValue(schema.toLower());
-    if (q.exec())
-      while (q.next()) columns << q.value(0).toString().toUpper();
-    return columns;
+    q.addBindValue(table);
+    q.addBindValue(dot < 0 ? QStringLiteral("main") : qualifiedTable.left(dot).toLower());
+  } else {
+    q.prepare(
+        QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? AND "
+                       "table_name = ? ORDER BY ordinal_position"));
+    q.addBindValue(dot < 0 ? QStringLiteral("public") : qualifiedTable.left(dot).toLower());
+    q.addBindValue(table);
   }
-  for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i).toUpper();
+  if (q.exec())
+    while (q.next()) columns << q.value(0).toString().toUpper();
   return columns;
 }
 

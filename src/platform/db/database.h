@@ -113,6 +113,10 @@ class SubTransaction {
   bool done_ = false;
 };
 
+// The column names of a table ("SCHEMA.TABLE") on a connection of either engine, upper-cased; empty when
+// the table does not exist or the name is not a plain qualified name.
+QStringList tableColumns(const QSqlDatabase& connection, const QString& qualifiedTable);
+
 // The name under which a connection reaches its own temporary table (CREATE TEMP TABLE), never a
 // permanent table of the same name in another schema: "temp.NAME" on the embedded engine, "pg_temp.NAME"
 // on PostgreSQL.
