@@ -149,20 +149,15 @@ void HostDatabase::addServerRole(QSqlDatabase& db, const QString& name, const QS
   QSqlField field(QStringLiteral("verifier"), QMetaType(QMetaType::QString));
   field.setValue(db::scramVerifier(db, role, password));
   const QString verifier = db.driver()->formatValue(field);
-  // Roles belong to the whole server: sessions that add users at the same time take turns (the lock ends
-  // with the transaction).
-  QSqlQuery lock(db);
-  if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7243002)")))
-    throw DbError(lock.lastError().text());
+  // Roles belong to the whole server: a role that is there already keeps its password and membership
+  // (another database on the server may rely on them).
   QSqlQuery exists(db);
   exists.prepare(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"));
   exists.addBindValue(role);
   exec(exists, QStringLiteral("role %1").arg(name));
-  const QString statement = exists.next()
-                                ? QStringLiteral("ALTER ROLE %1 LOGIN PASSWORD %2").arg(role, verifier)
-                                : QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(role, verifier);
+  if (exists.next()) return;
   QSqlQuery create(db);
-  if (!create.exec(statement) || !create.exec(QStringLiteral("GRANT zelqa_user TO ") + role))
+  if (!create.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE zelqa_user").arg(role, verifier)))
     throw DbError(QStringLiteral("role %1: %2").arg(name, create.lastError().text()));
 }
 

@@ -29,7 +29,7 @@ class HostDatabase {
   static void addUser(QSqlDatabase& db, const QString& name, const QString& password,
                       int hashIterations = 120000);
   // On a server, makes the user a login role with that password (its SCRAM verifier), a member of the
-  // application role; an existing role gets the new password.
+  // application role. A role the server has already is left as it is: roles belong to the whole server.
   static void addServerRole(QSqlDatabase& db, const QString& name, const QString& password);
   // Runs a script: statements end with ";" at the end of a line, "--" lines are comments, and a function
   // body between $$ marks is part of its statement. On a server every statement goes through the dialect

@@ -21,6 +21,9 @@ void HostFixture::SetUp() {
   if (onServer()) {
     location = createServerDatabase();
     db = db::openLocation(connectionName_, location, false);
+    // The tests' rows stand alone (an item without its batch, a payable without its supplier), as the
+    // embedded engine does not enforce foreign keys: the host's session here does not either.
+    exec(QStringLiteral("SET session_replication_role = replica"));
   } else {
     location = QStringLiteral("memory:") + id;
     db = db::openEmbedded(connectionName_, location, true);
@@ -70,6 +73,11 @@ void HostFixture::sync(const QString& user, const QString& company, const QStrin
 
 void HostFixture::exec(const QString& sql, const QVariantList& values) {
   QSqlQuery q(db);
+  // Without values the statement runs as it stands: a server prepares no SET or DDL statement.
+  if (values.isEmpty()) {
+    ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    return;
+  }
   ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
   for (const QVariant& v : values) q.addBindValue(v);
   ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();

@@ -81,6 +81,10 @@ QString ensureTemplate() {
         address.database = building;
         QSqlDatabase target = db::openServer(builder, address);
         host::HostDatabase::createSchema(target);
+        // The demo users' roles belong to the whole server: made here, once, so that tests running at the
+        // same time never create them side by side.
+        for (const host::DemoUser& user : host::HostDatabase::demoUsers())
+          host::HostDatabase::addServerRole(target, user.name, user.password);
         target.close();
       }
       QSqlDatabase::removeDatabase(builder);
