@@ -92,7 +92,10 @@ QString Run::parametroTexto(const QString& column) const {
 
 void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QString, QVariant>>& valores) {
   db::Query& q = tela.Q_Arquivo;
-  const QStringList texto = tela.select_arquivo + condicoes;
+  // The payments in the order of their items, the batch's payables before its transfers: an explicit order,
+  // so that every engine writes the file's records the same way.
+  const QStringList texto = tela.select_arquivo + condicoes +
+                            QStringList{QStringLiteral(" ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")};
   if (q.sql() != texto) q.setSql(texto);
   q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), sequencialPagamento());
   q.bind(QStringLiteral("DATA_PAGAMENTO"), dataPagamento());
