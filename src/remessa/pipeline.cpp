@@ -11,6 +11,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/padding.h"
 #include "platform/ui/ui.h"
+#include "remessa/concurrent_change.h"
 #include "remessa/log_report.h"
 #include "remessa/messages.h"
 #include "remessa/password_dialog.h"
@@ -325,9 +326,15 @@ void Run::confirmar() {
     db::Query situacao(
         db(), {QStringLiteral("UPDATE ") + tagSql() + QStringLiteral(" ZELQA_FIN.PAGAMENTO_ELETRONICO "),
                QStringLiteral("   SET SITUACAO = 'E' "),
-               QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+               QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"),
+               QStringLiteral("   AND SITUACAO = 'A'")});
     situacao.bind(QStringLiteral("sequencial_pagamento"), sequencialPagamento());
-    situacao.execute();
+    // Only while the batch is still approved: another workstation may have sent or changed it meanwhile
+    // (on a server the account's counter row above makes such sends wait for each other).
+    if (situacao.execute() != 1) {
+      ui().error(lotePorOutroUsuario(sequencialPagamento()));
+      throw Abort();
+    }
     transacao.commit();
   } catch (...) {
     // The batch stays approved: its file must not stay behind looking like a remessa that was sent.
