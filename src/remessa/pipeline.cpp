@@ -243,8 +243,10 @@ void Run::nomearArquivo(const QString& pasta) {
   const qint64 contador = q.eof() ? 0 : q.integer(QStringLiteral("remessa"));
   q.close();
   const QString hoje = text::DateToStr(agora_.date());
+  contador_ = contador;
   nome_ =
       QStringLiteral("PG") + hoje.mid(0, 2) + hoje.mid(3, 2) + text::RetZero(QString::number(contador), 2);
+  pasta_ = pasta;
   QString caminho = pasta + nome_ + layout.extensao();
   while (QFileInfo::exists(caminhoMaiusculo(caminho))) {
     ui().warning(QStringLiteral("O arquivo ") + caminhoMaiusculo(caminho) +
@@ -252,6 +254,7 @@ void Run::nomearArquivo(const QString& pasta) {
     const auto escolhido = ui().openFile({QString(), caminho, QStringLiteral("REM"), QString()});
     if (!escolhido || escolhido->trimmed().isEmpty()) throw Abort();
     caminho = *escolhido;
+    contador_ = -1;  // a name the user chose has no next number
     if (QFileInfo(caminho).suffix().isEmpty()) caminho += QStringLiteral(".REM");
     nome_ = QFileInfo(caminho).completeBaseName();
   }
@@ -264,8 +267,16 @@ void Run::nomearArquivo(const QString& pasta) {
 void Run::escreverArquivo() {
   RemessaState& st = estado();
   FechaArquivo fecha{st};
+  // Created only when the name is still free: another workstation sending a batch of the same day at the
+  // same moment may have just taken it. The next number of the day is taken then, never its file.
+  while (!st.Arquivo_Remessa.create(caminho_)) {
+    if (!proximoNumero()) {
+      ui().warning(QStringLiteral("O arquivo ") + caminho_ +
+                   QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+      throw Abort();
+    }
+  }
   st.caminho = caminho_;
-  st.Arquivo_Remessa.open(caminho_);
   st.detalhes = 0;
   senha.header_trailler = 0;
   senha.qtde_linhas = 0;
@@ -289,6 +300,14 @@ void Run::escreverArquivo() {
   tela.Q_Arquivo.close();
   st.Arquivo_Remessa.close();
   senha.Verifica_Arquivo();
+}
+
+bool Run::proximoNumero() {
+  if (contador_ < 0 || contador_ >= 99) return false;
+  ++contador_;
+  nome_ = nome_.left(nome_.size() - 2) + text::RetZero(QString::number(contador_), 2);
+  caminho_ = caminhoMaiusculo(pasta_ + nome_ + layout.extensao());
+  return true;
 }
 
 void Run::abandonarArquivo() {
