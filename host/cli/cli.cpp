@@ -2,13 +2,15 @@
 
 #include "frame/screen_display.h"
 #include "host/common/module_host.h"
+#include "platform/db/server_store.h"
 
 namespace banking::cli {
 
 void addHostOptions(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("db"),
-                    QStringLiteral("Database folder (default $BANKING_DB or ./banking-data)."),
-                    QStringLiteral("DIR")});
+                    QStringLiteral("Database folder or server URI postgresql://[user@]host[:port]/dbname "
+                                   "(default $BANKING_DB or ./banking-data)."),
+                    QStringLiteral("DIR|URI")});
   parser.addOption({QStringLiteral("user"),
                     QStringLiteral("Database user (default $BANKING_USER or the login name)."),
                     QStringLiteral("USER")});
@@ -20,8 +22,16 @@ void addHostOptions(QCommandLineParser& parser) {
 }
 
 host::HostOptions hostOptions(const QCommandLineParser& parser) {
-  return host::HostOptions{parser.value(QStringLiteral("db")), parser.value(QStringLiteral("user")),
-                           parser.value(QStringLiteral("company")), parser.value(QStringLiteral("language"))};
+  host::HostOptions options{parser.value(QStringLiteral("db")), parser.value(QStringLiteral("user")),
+                            parser.value(QStringLiteral("company")),
+                            parser.value(QStringLiteral("language"))};
+  checkLocation(options.resolvedDatabase());
+  return options;
+}
+
+void checkLocation(const QString& location) {
+  QString why;
+  if (db::isServerLocation(location) && !db::parseServerLocation(location, &why)) throw UsageError(why);
 }
 
 void parse(QCommandLineParser& parser, const QStringList& arguments) {

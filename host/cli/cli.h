@@ -27,7 +27,9 @@ class UsageError : public std::runtime_error {
 
 // The options every command that opens the database takes.
 void addHostOptions(QCommandLineParser& parser);
+// Raises UsageError when the database named is a server URI that is not well formed.
 host::HostOptions hostOptions(const QCommandLineParser& parser);
+void checkLocation(const QString& location);
 // Parses a command's arguments; raises UsageError on unknown options or missing values.
 void parse(QCommandLineParser& parser, const QStringList& arguments);
 

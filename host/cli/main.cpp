@@ -21,7 +21,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"init-db", "init-db [--db DIR] [--demo] [--force]   create the database (and demo data)",
+    {"init-db",
+     "init-db [--db DIR|URI] [--demo] [--force] [--files DIR]   create the database (and demo data)",
      banking::cli::runInitDb},
     {"info", "info [--db DIR] [--user U] [--company N] [--language N]   load the module, print the session",
      banking::cli::runInfo},

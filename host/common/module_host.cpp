@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 
 #include "host/db/host_database.h"
-#include "platform/db/embedded_store.h"
+#include "platform/db/open_location.h"
 #include "platform/error.h"
 
 namespace banking::host {
@@ -36,8 +36,8 @@ void ModuleHost::openSession(const HostOptions& options) {
   user_ = options.resolvedUser();
   company_ = options.resolvedCompany();
   language_ = options.resolvedLanguage();
-  if (!db::isMemoryLocation(location_)) location_ = QDir(location_).absolutePath();
-  db_ = db::openEmbedded(kConnection, location_, false);
+  location_ = db::normalizedLocation(location_);
+  db_ = db::openLocation(kConnection, location_, false);
   if (user_.isEmpty()) throw Error(QStringLiteral("Nenhum usuário informado. ") + howToNameAUser());
   if (!isUser(user_))
     throw Error(QStringLiteral("Usuário %1 não cadastrado no banco de dados. ").arg(user_) +

@@ -6,12 +6,16 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 
 #include "platform/db/database.h"
 #include "platform/db/embedded_store.h"
 #include "platform/db/password_hash.h"
+#include "platform/db/server_store.h"
 #include "platform/error.h"
 
 namespace banking::host {
@@ -22,6 +26,31 @@ QString resourceText(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("Recurso %1 não encontrado.").arg(path));
   return QString::fromUtf8(file.readAll());
+}
+
+// The dialect step from the schema files' form (the embedded engine's, one SQLite file per schema) to a
+// server's: the unqualified schema is "public", a binary column is BYTEA, an index is named without schema
+// and its table with one, and a table's or view's unqualified references are to its own schema.
+QString toServerDialect(QSqlDatabase& db, const QString& statement) {
+  static const QRegularExpression mainSchema(QStringLiteral("\\bmain\\."),
+                                             QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression blob(QStringLiteral("\\bBLOB\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression index(
+      QStringLiteral("\\bCREATE\\s+INDEX\\s+([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s+ON\\s+([A-Za-z_]\\w*)"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression owner(QStringLiteral("^\\s*CREATE\\s+(?:TABLE|VIEW)\\s+([A-Za-z_]\\w*)\\."),
+                                        QRegularExpression::CaseInsensitiveOption);
+  QString text = statement;
+  text.replace(mainSchema, QStringLiteral("public."));
+  text.replace(blob, QStringLiteral("BYTEA"));
+  text.replace(index, QStringLiteral("CREATE INDEX \\2 ON \\1.\\3"));
+  const QRegularExpressionMatch m = owner.match(text);
+  const QString schema = m.hasMatch() ? m.captured(1).toLower() : QStringLiteral("public");
+  QSqlQuery path(db);
+  if (!path.exec(QStringLiteral("SET LOCAL search_path TO %1, public").arg(schema)))
+    throw DbError(path.lastError().text());
+  return text;
 }
 
 void runResourceFolder(QSqlDatabase& db, const QString& folder) {
@@ -59,14 +88,18 @@ QByteArray demoLogo(QColor color) {
 }  // namespace
 
 void HostDatabase::runScript(QSqlDatabase& db, const QString& script, const QString& origin) {
+  const bool server = db::isServer(db);
   QString statement;
+  bool inBody = false;  // inside a function body between $$ marks
   const QStringList lines = script.split(QLatin1Char('\n'));
   for (const QString& raw : lines) {
     const QString line = raw.trimmed();
-    if (line.startsWith(QLatin1String("--"))) continue;
+    if (!inBody && line.startsWith(QLatin1String("--"))) continue;
     statement += raw + QLatin1Char('\n');
-    if (line.endsWith(QLatin1Char(';'))) {
+    if (raw.count(QLatin1String("$$")) % 2 == 1) inBody = !inBody;
+    if (!inBody && line.endsWith(QLatin1Char(';'))) {
       QSqlQuery q(db);
+      if (server) statement = toServerDialect(db, statement);
       if (!q.exec(statement))
         throw DbError(QStringLiteral("%1: %2\n%3").arg(origin, q.lastError().text(), statement.trimmed()));
       statement.clear();
@@ -79,7 +112,15 @@ void HostDatabase::runScript(QSqlDatabase& db, const QString& script, const QStr
 void HostDatabase::createSchema(QSqlDatabase& db) {
   if (!db.transaction()) throw DbError(db.lastError().text());
   try {
+    const bool server = db::isServer(db);
+    if (server)
+      for (const QString& schema : db::embeddedSchemas()) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("CREATE SCHEMA ") + schema.toLower())) throw DbError(q.lastError().text());
+      }
     runResourceFolder(db, QStringLiteral(":/host/db/schema"));
+    // What the embedded engine registers with every connection, and the application role.
+    if (server) runResourceFolder(db, QStringLiteral(":/host/db/server"));
   } catch (...) {
     db.rollback();
     throw;
@@ -97,6 +138,27 @@ void HostDatabase::addUser(QSqlDatabase& db, const QString& name, const QString&
   q.addBindValue(db::hashPassword(password, hashIterations));
   q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
   exec(q, QStringLiteral("user %1").arg(name));
+  if (db::isServer(db)) addServerRole(db, name, password);
+}
+
+void HostDatabase::addServerRole(QSqlDatabase& db, const QString& name, const QString& password) {
+  // A role name is spliced into the statement: only a plain identifier is taken.
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,29}$"));
+  if (!plain.match(name).hasMatch()) throw Error(QStringLiteral("Nome de usuário inválido: %1").arg(name));
+  const QString role = name.toLower();
+  QSqlField field(QStringLiteral("verifier"), QMetaType(QMetaType::QString));
+  field.setValue(db::scramVerifier(db, role, password));
+  const QString verifier = db.driver()->formatValue(field);
+  // Roles belong to the whole server: a role that is there already keeps its password and membership
+  // (another database on the server may rely on them).
+  QSqlQuery exists(db);
+  exists.prepare(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"));
+  exists.addBindValue(role);
+  exec(exists, QStringLiteral("role %1").arg(name));
+  if (exists.next()) return;
+  QSqlQuery create(db);
+  if (!create.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE zelqa_user").arg(role, verifier)))
+    throw DbError(QStringLiteral("role %1: %2").arg(name, create.lastError().text()));
 }
 
 QList<DemoUser> HostDatabase::seedDemo(QSqlDatabase& db, int hashIterations) {
@@ -150,10 +212,10 @@ bool HostDatabase::exists(const QString& location) {
 void writeSessionRows(QSqlDatabase& db, const QList<QPair<QString, QString>>& parameters) {
   // Private to this connection and gone with it: no other session can read, leave or plant rows here.
   QSqlQuery create(db);
-  create.prepare(
-      QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ZELQA_SESSION (NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
-                     "C_VALUE VARCHAR(4000), N_VALUE NUMERIC)"));
-  exec(create, QStringLiteral("session table"));
+  if (!create.exec(QStringLiteral(
+          "CREATE TEMP TABLE IF NOT EXISTS ZELQA_SESSION (NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
+          "C_VALUE VARCHAR(4000), N_VALUE NUMERIC)")))
+    throw DbError(QStringLiteral("session table: %1").arg(create.lastError().text()));
   const QString table = db::temporaryTable(db, QStringLiteral("ZELQA_SESSION"));
   QSqlQuery clear(db);
   clear.prepare(QStringLiteral("DELETE FROM ") + table);

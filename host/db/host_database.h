@@ -28,7 +28,12 @@ class HostDatabase {
   // Adds a database user with a salted slow hash of the password.
   static void addUser(QSqlDatabase& db, const QString& name, const QString& password,
                       int hashIterations = 120000);
-  // Runs a script: statements end with ";" at the end of a line, "--" lines are comments.
+  // On a server, makes the user a login role with that password (its SCRAM verifier), a member of the
+  // application role. A role the server has already is left as it is: roles belong to the whole server.
+  static void addServerRole(QSqlDatabase& db, const QString& name, const QString& password);
+  // Runs a script: statements end with ";" at the end of a line, "--" lines are comments, and a function
+  // body between $$ marks is part of its statement. On a server every statement goes through the dialect
+  // step from the schema files' form.
   static void runScript(QSqlDatabase& db, const QString& script, const QString& origin);
 
   // Whether a database folder already holds a host database.

@@ -48,8 +48,9 @@ void ReceivableRowSet::load() {
       billing(QStringLiteral("C.CEP_COBRANCA"), QStringLiteral("C.CEP"), QStringLiteral("CEP")),
       billing(QStringLiteral("C.CIDADE_COBRANCA"), QStringLiteral("C.CIDADE"), QStringLiteral("CIDADE")),
       billing(QStringLiteral("C.UF_COBRANCA"), QStringLiteral("C.UF"), QStringLiteral("UF")),
-      QStringLiteral("       T.CODIGO_CLIENTE || '/' || COALESCE(T.CODIGO_REPRESENTANTE, '') "
-                     "AS CODIGO_CLIENTE_REPRESENTANTE,"),
+      QStringLiteral(
+          "       T.CODIGO_CLIENTE || '/' || COALESCE(CAST(T.CODIGO_REPRESENTANTE AS VARCHAR(10)), '') "
+          "AS CODIGO_CLIENTE_REPRESENTANTE,"),
       QStringLiteral("       T.CODIGO_CLIENTE, T.CODIGO_REPRESENTANTE"),
       QStringLiteral("  FROM ZELQA_FIN.TITULO_RECEBER T"),
       QStringLiteral("  LEFT JOIN ZELQA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"),

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/text/cpf_cnpj.h"
 #include "platform/text/padding.h"
+#include "remessa/concurrent_change.h"
 #include "remessa/file_check.h"
 #include "remessa/payment_row.h"
 #include "remessa/queries.h"
@@ -88,10 +89,15 @@ void TF_Enviar_Pagamento_Banco_Senha::Cancelar_Envio() {
   if (tela_.Q_Pagamento.eof()) return;
   db::Query q(dm_.Database1, {QStringLiteral("UPDATE ZELQA_FIN.PAGAMENTO_ELETRONICO "),
                               QStringLiteral("   SET SITUACAO = 'A' "),
-                              QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
-  q.bind(QStringLiteral("sequencial_pagamento"),
-         tela_.Q_Pagamento.value(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
-  q.execute();
+                              QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"),
+                              QStringLiteral("   AND SITUACAO = 'E'")});
+  const QVariant lote = tela_.Q_Pagamento.value(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+  q.bind(QStringLiteral("sequencial_pagamento"), lote);
+  // Only while the batch is still sent: another workstation may have cancelled or changed it meanwhile.
+  if (q.execute() != 1) {
+    frame::moduleUi().error(lotePorOutroUsuario(lote));
+    throw Abort();
+  }
   frame::moduleUi().information(QStringLiteral("Operação de envio cancelada !"));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/padding.h"
 #include "platform/ui/ui.h"
+#include "remessa/concurrent_change.h"
 #include "remessa/log_report.h"
 #include "remessa/messages.h"
 #include "remessa/password_dialog.h"
@@ -92,7 +93,10 @@ QString Run::parametroTexto(const QString& column) const {
 
 void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QString, QVariant>>& valores) {
   db::Query& q = tela.Q_Arquivo;
-  const QStringList texto = tela.select_arquivo + condicoes;
+  // The payments in the order of their items, the batch's payables before its transfers: an explicit order,
+  // so that every engine writes the file's records the same way.
+  const QStringList texto = tela.select_arquivo + condicoes +
+                            QStringList{QStringLiteral(" ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")};
   if (q.sql() != texto) q.setSql(texto);
   q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), sequencialPagamento());
   q.bind(QStringLiteral("DATA_PAGAMENTO"), dataPagamento());
@@ -239,8 +243,10 @@ void Run::nomearArquivo(const QString& pasta) {
   const qint64 contador = q.eof() ? 0 : q.integer(QStringLiteral("remessa"));
   q.close();
   const QString hoje = text::DateToStr(agora_.date());
+  contador_ = contador;
   nome_ =
       QStringLiteral("PG") + hoje.mid(0, 2) + hoje.mid(3, 2) + text::RetZero(QString::number(contador), 2);
+  pasta_ = pasta;
   QString caminho = pasta + nome_ + layout.extensao();
   while (QFileInfo::exists(caminhoMaiusculo(caminho))) {
     ui().warning(QStringLiteral("O arquivo ") + caminhoMaiusculo(caminho) +
@@ -248,6 +254,7 @@ void Run::nomearArquivo(const QString& pasta) {
     const auto escolhido = ui().openFile({QString(), caminho, QStringLiteral("REM"), QString()});
     if (!escolhido || escolhido->trimmed().isEmpty()) throw Abort();
     caminho = *escolhido;
+    contador_ = -1;  // a name the user chose has no next number
     if (QFileInfo(caminho).suffix().isEmpty()) caminho += QStringLiteral(".REM");
     nome_ = QFileInfo(caminho).completeBaseName();
   }
@@ -260,8 +267,16 @@ void Run::nomearArquivo(const QString& pasta) {
 void Run::escreverArquivo() {
   RemessaState& st = estado();
   FechaArquivo fecha{st};
+  // Created only when the name is still free: another workstation sending a batch of the same day at the
+  // same moment may have just taken it. The next number of the day is taken then, never its file.
+  while (!st.Arquivo_Remessa.create(caminho_)) {
+    if (!proximoNumero()) {
+      ui().warning(QStringLiteral("O arquivo ") + caminho_ +
+                   QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+      throw Abort();
+    }
+  }
   st.caminho = caminho_;
-  st.Arquivo_Remessa.open(caminho_);
   st.detalhes = 0;
   senha.header_trailler = 0;
   senha.qtde_linhas = 0;
@@ -285,6 +300,14 @@ void Run::escreverArquivo() {
   tela.Q_Arquivo.close();
   st.Arquivo_Remessa.close();
   senha.Verifica_Arquivo();
+}
+
+bool Run::proximoNumero() {
+  if (contador_ < 0 || contador_ >= 99) return false;
+  ++contador_;
+  nome_ = nome_.left(nome_.size() - 2) + text::RetZero(QString::number(contador_), 2);
+  caminho_ = caminhoMaiusculo(pasta_ + nome_ + layout.extensao());
+  return true;
 }
 
 void Run::abandonarArquivo() {
@@ -322,9 +345,15 @@ void Run::confirmar() {
     db::Query situacao(
         db(), {QStringLiteral("UPDATE ") + tagSql() + QStringLiteral(" ZELQA_FIN.PAGAMENTO_ELETRONICO "),
                QStringLiteral("   SET SITUACAO = 'E' "),
-               QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
+               QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"),
+               QStringLiteral("   AND SITUACAO = 'A'")});
     situacao.bind(QStringLiteral("sequencial_pagamento"), sequencialPagamento());
-    situacao.execute();
+    // Only while the batch is still approved: another workstation may have sent or changed it meanwhile
+    // (on a server the account's counter row above makes such sends wait for each other).
+    if (situacao.execute() != 1) {
+      ui().error(lotePorOutroUsuario(sequencialPagamento()));
+      throw Abort();
+    }
     transacao.commit();
   } catch (...) {
     // The batch stays approved: its file must not stay behind looking like a remessa that was sent.

@@ -110,6 +110,8 @@ class Run {
   QString conferirPasta();
   void nomearArquivo(const QString& pasta);
   void escreverArquivo();
+  // Moves an automatic file name on to the day's next number; false for a name the user chose or past 99.
+  bool proximoNumero();
   // Ends a writing that failed: the problem flag is set, the file closed and removed.
   void abandonarArquivo();
   void confirmar();
@@ -121,6 +123,8 @@ class Run {
   std::optional<db::Query> pessoaFornecedor_;
   QString caminho_;
   QString nome_;
+  QString pasta_;
+  qint64 contador_ = -1;  // the number ending an automatic file name; -1 for a name the user chose
 };
 
 // Runs a layout's generator for the batch of the screen held in the module variable `tela`, with the

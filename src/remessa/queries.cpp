@@ -5,11 +5,13 @@ namespace banking::remessa::sql {
 namespace {
 
 // The digits of a CNPJ/CPF (and the letters of an alphanumeric CNPJ): all but the last two right-padded with
-// "0" to 13, then the last two (a CPF's nine base digits, four zeros and its two check digits).
+// "0" to 13, then the last two (a CPF's nine base digits, four zeros and its two check digits). Written so
+// that every engine gives the same text: no negative SUBSTR length, and no padding of an empty text (which
+// is null for the host's database, so its padding is empty too).
 QString documentoPreenchido(const QString& column) {
   const QString digits = QStringLiteral("so_documento(%1)").arg(column);
   return QStringLiteral(
-             "COALESCE(rpad(SUBSTR(%1, 1, LENGTH(%1) - 2), 13, '0'), '') || "
+             "CASE WHEN LENGTH(%1) > 2 THEN rpad(SUBSTR(%1, 1, LENGTH(%1) - 2), 13, '0') ELSE '' END || "
              "COALESCE(SUBSTR(%1, LENGTH(%1) - 1, 2), '')")
       .arg(digits);
 }
@@ -76,7 +78,7 @@ QStringList parametro() {
       QStringLiteral("       SUBSTR(REPLACE(E.CEP, '-', ''), 6, 4) COMPLEMENTO_CEP,"),
       QStringLiteral(
           "       SUBSTR(CAST(B.CODIGO_BANCO AS VARCHAR(10)), 1, 3) || SUBSTR(A.CODIGO_AGENCIA, 1, 5) ||"),
-      QStringLiteral("       lpad(C.IDENTIFICACAO_EMPRESA, 12, '0') CODIGO_CONVENIO_SANTANDER,"),
+      QStringLiteral("       lpad(NULLIF(C.IDENTIFICACAO_EMPRESA, ''), 12, '0') CODIGO_CONVENIO_SANTANDER,"),
       QStringLiteral("       B.VERSAO_LEIAUTE_ARQUIVO_PAGFOR, B.DENSIDADE_GRAVACAO_PAGFOR"),
       QStringLiteral("  FROM ZELQA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO P"),
       QStringLiteral("  JOIN ZELQA_FIN.BANCO B ON B.CODIGO_BANCO = P.CODIGO_BANCO"),
@@ -204,7 +206,7 @@ QStringList arquivo() {
       QStringLiteral("       M.TIPO_CHAVE, M.CHAVE_PIX, M.PIX_QRCODE,"),
       QStringLiteral("       CAST(CASE WHEN M.MODALIDADE_PAGAMENTO IN ('45', '47') THEN 1 ELSE 0 END AS "
                      "INTEGER) REMESSA_PIX,"),
-      QStringLiteral("       COALESCE(lpad(so_documento(M.CNPJ_FAVORECIDO), 14, '0'), '') || "
+      QStringLiteral("       COALESCE(lpad(NULLIF(so_documento(M.CNPJ_FAVORECIDO), ''), 14, '0'), '') || "
                      "COALESCE(BF.CODIGO_ISPB, '') ||"),
       QStringLiteral("       COALESCE(M.TIPO_CONTA, '') INFORMACAO_PIX,"),
       QStringLiteral("       M.COMP_TIPO_SERVICO,"),

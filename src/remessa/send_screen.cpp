@@ -100,7 +100,9 @@ void TF_Enviar_Pagamento_Banco::DBGrid1TitleClick(const QString& fieldName) {
     sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X");
   QStringList lines = sql.split(QLatin1Char('\n'));
   while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
-  lines << kMarcadorOrdem << QStringLiteral("ORDER BY \"") + fieldName + QLatin1Char('"');
+  // Unquoted: every engine then finds the column whatever case it keeps the name in (a grid column is a
+  // plain identifier, checked above).
+  lines << kMarcadorOrdem << QStringLiteral("ORDER BY ") + fieldName;
   Q_Pagamento.close();
   Q_Pagamento.setSql(lines);
   Q_Pagamento.open();

@@ -74,6 +74,7 @@ TEST_F(DataModuleTest, LogoOfTheCurrentCompanyOrNothing) {
 TEST_F(DataModuleTest, ServerTimeComesFromTheServerClock) {
   const QDateTime server(QDate(2026, 3, 9), QTime(12, 0, 5));
   db::setServerClock([server] { return server; });
+  pinServerClock();
   EXPECT_EQ(dataModule().Data_Servidor(), server);
 }
 

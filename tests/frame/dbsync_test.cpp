@@ -6,7 +6,8 @@
 #include "frame/exports.h"
 #include "frame/library.h"
 #include "host/db/host_database.h"
-#include "platform/db/embedded_store.h"
+#include "platform/db/database.h"
+#include "platform/db/open_location.h"
 #include "platform/error.h"
 #include "support/host_fixture.h"
 
@@ -15,22 +16,31 @@ namespace {
 
 using frame::dataModule;
 
-class DBSyncTest : public testing::HostFixture {};
+class DBSyncTest : public testing::HostFixture {
+ protected:
+  // The statement with the connection's own session table named as the engine names it.
+  QString session(const QString& sql) {
+    return QString(sql).replace(QStringLiteral("temp.ZELQA_SESSION"),
+                                db::temporaryTable(db, QStringLiteral("ZELQA_SESSION")));
+  }
+};
 
 TEST_F(DBSyncTest, TakesOverTheSessionRowsInOrderAndRemovesThem) {
   // Rows written out of order: n_value decides. Rows of another prefix stay, and the prefix is matched in
   // exactly its capitals.
   host::writeSessionRows(db, {});
-  exec(
+  exec(session(
       QStringLiteral("INSERT INTO temp.ZELQA_SESSION (NAME, C_VALUE, N_VALUE) VALUES "
                      "('*BDE*USER NAME', 'bruno', 2), ('*BDE*DEFAULT COMPANY', '2', 1), ('OTHER', 'x', 0), "
-                     "('*bde*LANGUAGE', '3', 3), ('*Bde*USER NAME', 'ANA', 0)"));
+                     "('*bde*LANGUAGE', '3', 3), ('*Bde*USER NAME', 'ANA', 0)")));
   DBSync(&ui, &db, nullptr);
   EXPECT_EQ(dataModule().Database1.params(),
             (QStringList{QStringLiteral("DEFAULT COMPANY=2"), QStringLiteral("USER NAME=bruno")}));
-  EXPECT_EQ(
-      scalar(QStringLiteral("SELECT COUNT(*) FROM temp.ZELQA_SESSION WHERE NAME LIKE '*BDE*%'")).toInt(), 2);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM temp.ZELQA_SESSION")).toInt(), 3);
+  EXPECT_EQ(scalar(session(QStringLiteral(
+                       "SELECT COUNT(*) FROM temp.ZELQA_SESSION WHERE UPPER(NAME) LIKE '*BDE*%'")))
+                .toInt(),
+            2);
+  EXPECT_EQ(scalar(session(QStringLiteral("SELECT COUNT(*) FROM temp.ZELQA_SESSION"))).toInt(), 3);
   EXPECT_EQ(dataModule().usuario(), QStringLiteral("bruno"));
   EXPECT_EQ(dataModule().siLangDispatcher_Main.activeLanguage(), 1);
 }
@@ -49,7 +59,7 @@ TEST_F(DBSyncTest, WithoutItsOwnSessionTableTheModuleDoesNotRun) {
   // neither the connection nor the parameters of an earlier session.
   seedDemo();
   sync(QStringLiteral("ANA"));
-  exec(QStringLiteral("DROP TABLE temp.ZELQA_SESSION"));
+  exec(session(QStringLiteral("DROP TABLE temp.ZELQA_SESSION")));
   EXPECT_THROW(DBSync(&ui, &db, nullptr), DbError);
   EXPECT_FALSE(dataModule().Database1.connected());
   EXPECT_TRUE(dataModule().usuario().isEmpty());
@@ -67,7 +77,7 @@ TEST_F(DBSyncTest, RowsOfASharedTableOrOfAnotherConnectionAreNotTaken) {
   // ... and another session on the same database that writes its own parameters.
   const QString otherName = QStringLiteral("other-session");
   {
-    QSqlDatabase other = db::openEmbedded(otherName, location, false);
+    QSqlDatabase other = db::openLocation(otherName, location, false);
     host::writeSessionRows(other, {{QStringLiteral("USER NAME"), QStringLiteral("ANA")}});
     sync(QStringLiteral("CARLA"));
     EXPECT_EQ(dataModule().usuario(), QStringLiteral("CARLA"));
@@ -75,7 +85,7 @@ TEST_F(DBSyncTest, RowsOfASharedTableOrOfAnotherConnectionAreNotTaken) {
     EXPECT_FALSE(dataModule().Usuario_Envia_Banco());
     // The other session's rows are its own, untouched by this DBSync.
     QSqlQuery q(other);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM temp.ZELQA_SESSION")) && q.next());
+    ASSERT_TRUE(q.exec(session(QStringLiteral("SELECT COUNT(*) FROM temp.ZELQA_SESSION"))) && q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
     q = QSqlQuery();
     other.close();
@@ -100,7 +110,7 @@ TEST_F(DBSyncTest, AParameterGivenTwiceIsRefused) {
   // Nothing of either session is left to run on, and the rows are gone.
   EXPECT_FALSE(dataModule().Database1.connected());
   EXPECT_TRUE(dataModule().usuario().isEmpty());
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM temp.ZELQA_SESSION")).toInt(), 0);
+  EXPECT_EQ(scalar(session(QStringLiteral("SELECT COUNT(*) FROM temp.ZELQA_SESSION"))).toInt(), 0);
 }
 
 TEST_F(DBSyncTest, ModuleRunsInTheHostsOwnSession) {

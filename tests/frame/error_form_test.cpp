@@ -113,6 +113,7 @@ TEST_F(ErrorFormTest, CleanupRunsInsideATransactionTheConnectionAlreadyHolds) {
 
 TEST_F(ErrorFormTest, InconsistencyScreenHeadingsAndReport) {
   db::setServerClock([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0)); });
+  pinServerClock();
   addSessionInconsistency(7);
   exec(QStringLiteral("SELECT grava_inconsistencia() FROM DUAL"));
   frame::TF_ProcessarContabilizacaoInconsistencia screen(frame::dataModule());

@@ -24,6 +24,7 @@ TEST_F(ScreenDisplayTest, ModalScreenOpensOnlyWithinThreeHoursOfTheServerClock) 
   sync();
   const QDateTime server(QDate(2026, 12, 16), QTime(12, 0));
   db::setServerClock([server] { return server; });
+  pinServerClock();
   const struct {
     QDateTime local;
     bool shown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
@@ -114,14 +116,9 @@ class RemessaFixture : public HostFixture {
   // INSERT ... SELECT copying one row of a ZELQA_FIN table, some columns replaced by expressions.
   QString copy(const QString& table, const QString& key, const QString& keyValue,
                const QHash<QString, QString>& replaced) {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1', 'zelqa_fin')").arg(table.toLower()));
-    QStringList columns, values;
-    while (q.next()) {
-      const QString c = q.value(0).toString().toUpper();
-      columns << c;
-      values << replaced.value(c, c);
-    }
+    const QStringList columns = db::tableColumns(db, QStringLiteral("zelqa_fin.") + table);
+    QStringList values;
+    for (const QString& c : columns) values << replaced.value(c, c);
     return QStringLiteral("INSERT INTO zelqa_fin.%1 (%2) SELECT %3 FROM zelqa_fin.%1 WHERE %4 = %5")
         .arg(table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')), key, keyValue);
   }

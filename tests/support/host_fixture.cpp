@@ -8,16 +8,27 @@
 #include "frame/library.h"
 #include "host/db/host_database.h"
 #include "platform/db/embedded_store.h"
+#include "platform/db/open_location.h"
+#include "platform/db/server_store.h"
 #include "platform/db/sql_functions.h"
+#include "support/server_databases.h"
 
 namespace banking::testing {
 
 void HostFixture::SetUp() {
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
-  location = QStringLiteral("memory:") + id;
   connectionName_ = QStringLiteral("host-") + id;
-  db = db::openEmbedded(connectionName_, location, true);
-  host::HostDatabase::createSchema(db);
+  if (onServer()) {
+    location = createServerDatabase();
+    db = db::openLocation(connectionName_, location, false);
+    // The tests' rows stand alone (an item without its batch, a payable without its supplier), as the
+    // embedded engine does not enforce foreign keys: the host's session here does not either.
+    exec(QStringLiteral("SET session_replication_role = replica"));
+  } else {
+    location = QStringLiteral("memory:") + id;
+    db = db::openEmbedded(connectionName_, location, true);
+    host::HostDatabase::createSchema(db);
+  }
   frame::shutDown();
   frame::startUp();
   frame::setModuleUi(&ui);
@@ -30,6 +41,18 @@ void HostFixture::TearDown() {
   db.close();
   db = QSqlDatabase();
   QSqlDatabase::removeDatabase(connectionName_);
+  if (onServer()) dropServerDatabase(location);
+}
+
+bool HostFixture::onServer() {
+  return !testServer().isEmpty();
+}
+
+void HostFixture::pinServerClock() {
+  // The server's sysdate() is its own clock; a test that replaced the embedded engine's pins it the same way.
+  if (onServer() && db::serverClockReplaced())
+    exec(QStringLiteral("SELECT set_config('banking.clock', ?, false)"),
+         {db::serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
 }
 
 void HostFixture::seedDemo() {
@@ -44,11 +67,17 @@ void HostFixture::sync(const QString& user, const QString& company, const QStrin
   bool ok = false;
   const int code = company.toInt(&ok);
   exec(QStringLiteral("SELECT set_empresa(?) FROM DUAL"), {ok ? code : 1});
+  pinServerClock();
   DBSync(&ui, &db, nullptr);
 }
 
 void HostFixture::exec(const QString& sql, const QVariantList& values) {
   QSqlQuery q(db);
+  // Without values the statement runs as it stands: a server prepares no SET or DDL statement.
+  if (values.isEmpty()) {
+    ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    return;
+  }
   ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
   for (const QVariant& v : values) q.addBindValue(v);
   ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();

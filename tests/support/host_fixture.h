@@ -10,7 +10,7 @@
 
 namespace banking::testing {
 
-// An in-memory host database with the whole schema (and, on request, the demo data), the host's own
+// A host database of its own with the whole schema (and, on request, the demo data), the host's own
 // connection to it, a scripted user interface, and the module's shared objects started afresh.
 class HostFixture : public ::testing::Test {
  protected:
@@ -25,6 +25,11 @@ class HostFixture : public ::testing::Test {
   // Runs a statement on the host's connection; fails the test on error.
   void exec(const QString& sql, const QVariantList& values = {});
   QVariant scalar(const QString& sql, const QVariantList& values = {});
+  // Whether the tests run on the PostgreSQL server named by BANKING_TEST_SERVER (a database of its own per
+  // test) rather than on an embedded in-memory database.
+  static bool onServer();
+  // On the server, pins its sysdate() to the replaced clock of db::setServerClock (sync() does it too).
+  void pinServerClock();
 
   QString location;
   QSqlDatabase db;

@@ -11,6 +11,7 @@
 
 #include "platform/db/embedded_store.h"
 #include "platform/db/password_hash.h"
+#include "platform/db/server_store.h"
 #include "platform/error.h"
 
 namespace banking::db {
@@ -68,8 +69,9 @@ void Database::detachHandle() {
 void Database::connect() {
   disconnect();
   const QString driver = param(QStringLiteral("DRIVER NAME")).trimmed().toUpper();
-  if (!driver.isEmpty() && driver != QLatin1String("SQLITE"))
+  if (!driver.isEmpty() && driver != QLatin1String("SQLITE") && driver != QLatin1String("POSTGRESQL"))
     throw DbError(QStringLiteral("Driver de banco de dados não suportado: %1").arg(driver));
+  // The engine follows from where the database is: a folder is embedded, a URI names a server.
   connectTo(param(QStringLiteral("SERVER NAME")));
 }
 
@@ -84,6 +86,20 @@ void Database::connectBeside(Database& other) {
 
 void Database::connectTo(const QString& location) {
   const QString name = uniqueConnectionName(databaseName_);
+  if (isServerLocation(location)) {
+    QString why;
+    const std::optional<ServerAddress> address = parseServerLocation(location, &why);
+    if (!address) throw DbError(why);
+    // A server knows its users: logging in as the user with that password is the check itself.
+    const QString user = param(QStringLiteral("USER NAME")).trimmed();
+    const QString password = param(QStringLiteral("PASSWORD"));
+    if (user.isEmpty() || password.isEmpty())
+      throw DbError(QStringLiteral("ORA-01017: nome de usuário ou senha inválidos; logon negado"));
+    connection_ = openServer(name, *address, user, password);
+    ownConnectionName_ = name;
+    runAfterConnect();
+    return;
+  }
   connection_ = openEmbedded(name, location, false);
   ownConnectionName_ = name;
 
@@ -100,6 +116,10 @@ void Database::connectTo(const QString& location) {
     disconnect();
     throw DbError(QStringLiteral("ORA-01017: nome de usuário ou senha inválidos; logon negado"));
   }
+  runAfterConnect();
+}
+
+void Database::runAfterConnect() {
   if (afterConnect_) {
     try {
       afterConnect_(*this);
@@ -138,33 +158,41 @@ bool Database::isEmbedded() {
 }
 
 QString Database::location() {
+  if (const std::optional<ServerAddress> address = serverAddress(connection())) return address->location();
   return embeddedLocation(connection());
 }
 
 bool Database::holdsTransaction() {
   if (inTransaction_) return true;
-  // The embedded engine says whether a transaction is open, whoever opened it.
-  return isEmbedded() && sqlite3_get_autocommit(embeddedHandle(connection_)) == 0;
+  // Both engines say whether a transaction is open, whoever opened it.
+  if (!isEmbedded()) return serverInTransaction(connection_);
+  return sqlite3_get_autocommit(embeddedHandle(connection_)) == 0;
 }
 
 QStringList Database::tableColumns(const QString& qualifiedTable) {
+  return db::tableColumns(connection(), qualifiedTable);
+}
+
+QStringList tableColumns(const QSqlDatabase& connection, const QString& qualifiedTable) {
   if (!qualifiedName().match(qualifiedTable).hasMatch()) return {};
+  const int dot = qualifiedTable.indexOf(QLatin1Char('.'));
+  const QString table = qualifiedTable.mid(dot + 1).toLower();
   QStringList columns;
-  const QSqlRecord record = connection().record(qualifiedTable);
-  if (record.isEmpty() && isEmbedded()) {
+  QSqlQuery q(connection);
+  if (connection.driverName() == QLatin1String("QSQLITE")) {
     // Qt's SQLite driver does not resolve attached schemas; ask the engine directly.
-    const int dot = qualifiedTable.indexOf(QLatin1Char('.'));
-    const QString schema = dot < 0 ? QStringLiteral("main") : qualifiedTable.left(dot);
-    const QString table = qualifiedTable.mid(dot + 1);
-    QSqlQuery q(connection());
     q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
-    q.addBindValue(table.toLower());
-    q.addBindValue(schema.toLower());
-    if (q.exec())
-      while (q.next()) columns << q.value(0).toString().toUpper();
-    return columns;
+    q.addBindValue(table);
+    q.addBindValue(dot < 0 ? QStringLiteral("main") : qualifiedTable.left(dot).toLower());
+  } else {
+    q.prepare(
+        QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? AND "
+                       "table_name = ? ORDER BY ordinal_position"));
+    q.addBindValue(dot < 0 ? QStringLiteral("public") : qualifiedTable.left(dot).toLower());
+    q.addBindValue(table);
   }
-  for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i).toUpper();
+  if (q.exec())
+    while (q.next()) columns << q.value(0).toString().toUpper();
   return columns;
 }
 

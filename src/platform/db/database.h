@@ -13,10 +13,11 @@ namespace banking::db {
 // already opened (attachHandle) or connects on its own from its parameters (connect).
 //
 // Parameters understood when connecting on its own:
-//   DRIVER NAME   SQLITE (the embedded database; the default)
-//   SERVER NAME   the embedded database folder, or memory:NAME
+//   DRIVER NAME   SQLITE (the embedded database; the default) or POSTGRESQL
+//   SERVER NAME   the embedded database folder, memory:NAME, or a server URI postgresql://host[:port]/dbname
 //   USER NAME     the database user
-//   PASSWORD      that user's password, checked against the users table (ZELQA.ALL_USERS)
+//   PASSWORD      that user's password: on the embedded engine checked against the users table
+//                 (ZELQA.ALL_USERS), on a server the login as that user's role
 class Database {
  public:
   explicit Database(QString databaseName);
@@ -51,7 +52,7 @@ class Database {
   QSqlDatabase& connection();
 
   bool isEmbedded();
-  // Where the open connection is (the embedded database folder or memory:NAME).
+  // Where the open connection is (the embedded database folder, memory:NAME or the server's URI).
   QString location();
   // The column names of a table ("SCHEMA.TABLE"), upper-cased; empty when the table does not exist.
   QStringList tableColumns(const QString& qualifiedTable);
@@ -66,6 +67,7 @@ class Database {
  private:
   void closeOwn();
   void connectTo(const QString& location);
+  void runAfterConnect();
 
   QString databaseName_;
   QStringList params_;
@@ -110,6 +112,10 @@ class SubTransaction {
   QString savepoint_;
   bool done_ = false;
 };
+
+// The column names of a table ("SCHEMA.TABLE") on a connection of either engine, upper-cased; empty when
+// the table does not exist or the name is not a plain qualified name.
+QStringList tableColumns(const QSqlDatabase& connection, const QString& qualifiedTable);
 
 // The name under which a connection reaches its own temporary table (CREATE TEMP TABLE), never a
 // permanent table of the same name in another schema: "temp.NAME" on the embedded engine, "pg_temp.NAME"

@@ -105,8 +105,14 @@ void Query::prepare() {
   if (prepared_ && query_) return;
   parsed_ = ParsedSql::parse(text());
   query_.emplace(db_.connection());
-  query_->setForwardOnly(true);
-  if (!query_->prepare(parsed_.positional)) {
+  const bool server = db_.connection().driverName() == QLatin1String("QPSQL");
+  // The server driver streams a forward-only result row by row and loses it when another statement runs on
+  // the connection before the end, as the module's nested queries do: there the whole result is fetched.
+  query_->setForwardOnly(!server);
+  // A server prepares only queries and data changes, never other statements (SET ROLE, DDL): a statement
+  // without parameters runs as it stands there.
+  direct_ = server && parsed_.parameterOrder.isEmpty();
+  if (!direct_ && !query_->prepare(parsed_.positional)) {
     const QString message = query_->lastError().text();
     query_.reset();
     throw DbError(message);
@@ -123,7 +129,8 @@ void Query::open() {
     if (it == values_.constEnd()) throw DbError(QStringLiteral("Parâmetro %1 sem valor.").arg(name));
     query_->bindValue(i, toStoredValue(*it));
   }
-  if (!query_->exec()) throw DbError(query_->lastError().text());
+  if (!(direct_ ? query_->exec(parsed_.positional) : query_->exec()))
+    throw DbError(query_->lastError().text());
   open_ = true;
   fieldIndex_.clear();
   hasRow_ = query_->next();

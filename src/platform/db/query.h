@@ -72,6 +72,7 @@ class Query {
   std::optional<QSqlQuery> query_;
   ParsedSql parsed_;
   bool prepared_ = false;
+  bool direct_ = false;  // run as text, unprepared
   bool open_ = false;
   bool hasRow_ = false;
   mutable QHash<QString, int> fieldIndex_;

@@ -282,6 +282,10 @@ void setServerClock(std::function<QDateTime()> clock) {
   clockRef() = std::move(clock);
 }
 
+bool serverClockReplaced() {
+  return bool(clockRef());
+}
+
 QDateTime serverNow() {
   const auto& clock = clockRef();
   return clock ? clock() : QDateTime::currentDateTime();

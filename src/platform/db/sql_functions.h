@@ -27,5 +27,7 @@ void registerSqlFunctions(QSqlDatabase& db);
 // The clock behind sysdate() on the embedded engine; the local clock unless a test replaces it.
 void setServerClock(std::function<QDateTime()> clock);
 QDateTime serverNow();
+// Whether a test replaced the clock (a server's sysdate() is pinned through its session setting then).
+bool serverClockReplaced();
 
 }  // namespace banking::db

@@ -1,5 +1,7 @@
 #include "platform/text/cp1252_file.h"
 
+#include <QFileInfo>
+
 #include <cstring>
 
 #include "platform/error.h"
@@ -31,6 +33,19 @@ void TextFileWriter::open(const QString& path) {
   }
   buffer_.clear();
   buffer_.reserve(kBlockSize + 1024);
+}
+
+bool TextFileWriter::create(const QString& path) {
+  close();
+  path_ = path;
+  file_.setFileName(path);
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    if (QFileInfo::exists(path)) return false;
+    throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(path, file_.errorString()));
+  }
+  buffer_.clear();
+  buffer_.reserve(kBlockSize + 1024);
+  return true;
 }
 
 void TextFileWriter::writeLine(QStringView line) {

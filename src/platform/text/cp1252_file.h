@@ -19,6 +19,9 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
   // Creates the file, or empties it when it exists. A file already open is closed first.
+  // Creates the file only when no file of that name exists, atomically: false when one does (another
+  // process may have just created it), and nothing is touched then.
+  bool create(const QString& path);
   void open(const QString& path);
 
   // Encodes the line (see toWindows1252) and appends it with CR LF.

@@ -96,6 +96,7 @@ TEST_F(QueryTest, FunctionPackSpeaksTheOracleSubset) {
   EXPECT_EQ(one(QStringLiteral("SELECT so_numero('12.345-678/9') FROM DUAL")).toString(),
             QStringLiteral("123456789"));
   db::setServerClock([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); });
+  pinServerClock();
   EXPECT_EQ(one(QStringLiteral("SELECT sysdate() FROM DUAL")).toString(),
             QStringLiteral("2026-01-02 03:04:05"));
 }

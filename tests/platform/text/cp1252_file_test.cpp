@@ -73,6 +73,21 @@ TEST_F(TextFileTest, WriterDestructorWritesWhatIsBuffered) {
   EXPECT_EQ(bytesOf(path), QByteArray("linha\r\n"));
 }
 
+TEST_F(TextFileTest, WriterCreatesOnlyAFileThatDoesNotExistYet) {
+  const QString taken = writeBytes(QStringLiteral("taken.REM"), "someone else's\r\n");
+  TextFileWriter writer;
+  EXPECT_FALSE(writer.create(taken));
+  EXPECT_FALSE(writer.isOpen());
+  EXPECT_EQ(bytesOf(taken), QByteArray("someone else's\r\n"));
+
+  const QString fresh = pathOf(QStringLiteral("fresh.REM"));
+  ASSERT_TRUE(writer.create(fresh));
+  writer.writeLine(u"nova");
+  writer.close();
+  EXPECT_EQ(bytesOf(fresh), QByteArray("nova\r\n"));
+  EXPECT_THROW(writer.create(pathOf(QStringLiteral("no/such/folder.REM"))), Error);
+}
+
 TEST_F(TextFileTest, WriterReportsFailuresNamingTheFile) {
   const QString path = pathOf("no/such/folder/remessa.txt");
   TextFileWriter writer;

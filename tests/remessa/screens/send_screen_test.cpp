@@ -97,7 +97,7 @@ TEST_F(SendScreenTest, ListsTheBatchesLikeTheGridAndSortsByAColumn) {
   EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT * FROM (SELECT /*PRG# 3613*/"))) << sql.toStdString();
   EXPECT_EQ(sql.count(QStringLiteral("SELECT * FROM (")), 1);
   EXPECT_EQ(sql.count(QStringLiteral("/* Clausula ORDER BY */")), 1);
-  EXPECT_TRUE(sql.endsWith(QStringLiteral("/* Clausula ORDER BY */\nORDER BY \"DATA_PAGAMENTO\"")))
+  EXPECT_TRUE(sql.endsWith(QStringLiteral("/* Clausula ORDER BY */\nORDER BY DATA_PAGAMENTO")))
       << sql.toStdString();
   // The sort stays when the option changes; a name that is no grid column never reaches the statement.
   screen->RadioGroup1ItemIndex = 1;
