@@ -34,7 +34,7 @@ INSERT INTO zelqa_fin.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENC
     CODIGO_EMPRESA, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, NOMINAL, VALOR, DATA, IMPRIME_RECIBO,
     CODIGO_EMPENHO) VALUES
   (9001, 1, 1, 'CHE', '-', 'Cooperativa Agrícola do Vale', 1510.00, '2026-12-14', 1, NULL),
-  (9002, 1, 1, 'CHE', '-', 'Sementes Boa Safra Comércio e Indústria Lt', 1999.99, '2026-12-14', 1, NULL),
+  (9002, 1, 1, 'CHE', '-', 'Sementes Boa Safra Comércio e Indústrias', 1999.99, '2026-12-14', 1, NULL),
   (9003, 1, 1, 'CHE', '-', 'Ana', 0.01, '2026-12-15', 0, NULL),
   (9004, 1, 1, 'CHE', '-', 'Associação dos Produtores de Campinas', 1234567.89, '2026-12-15', 1, 77),
   (9005, 1, 1, 'CHE', '-', 'Consultoria Ribeiro', 150.00, '2026-12-16', 1, NULL),

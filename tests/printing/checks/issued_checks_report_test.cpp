@@ -67,7 +67,7 @@ TEST_F(IssuedChecksReportTest, GroupsTheTitlesByCreditorWithSubtotalsAndATotal) 
   for (int i = 1; i < 4; ++i) EXPECT_EQ(rows[i], expected[i]) << i;
   EXPECT_EQ(rows[4], (QStringList{"Fornecedor", "", "", "", "", rows[4].value(5), ""}));
   EXPECT_EQ(rows[5], (QStringList{"2110102", "CT-7010", "7010", "14/12/2026", "1002",
-                                  "Sementes Boa Safra Comércio e Indústria Lt", "1.999,99"}));
+                                  "Sementes Boa Safra Comércio e Indústrias", "1.999,99"}));
   EXPECT_EQ(rows[6].value(6), QStringLiteral("1.999,99"));
   // The check without titles: its own group under code 0, the payee as creditor.
   EXPECT_EQ(rows[7].value(5), QStringLiteral("Associação dos Produtores de Campinas"));
