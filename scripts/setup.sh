@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlite3-dev sqlite3
-  postgresql libqt6sql6-psql libpq-dev
+  libqt6sql6-psql libpq-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core cups-client poppler-utils
   "$@"
