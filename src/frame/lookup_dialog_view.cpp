@@ -208,8 +208,10 @@ std::unique_ptr<QWidget> TF_PesquisaFiltrada::createView(QWidget* parent) {
         }
       }
     };
-    for (const auto& [label, action] : actions) {
-      auto* button = new QPushButton(QString::fromUtf8(label), d);
+    for (const auto& entry : actions) {
+      // A plain copy: lambdas may not capture structured bindings on every compiler the project builds with.
+      const auto action = entry.second;
+      auto* button = new QPushButton(QString::fromUtf8(entry.first), d);
       QObject::connect(button, &QPushButton::clicked, d, [report, action, showMarks] {
         (report->*action)();
         showMarks();
