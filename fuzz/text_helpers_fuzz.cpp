@@ -161,6 +161,15 @@ void numberZeros(FuzzedDataProvider& in) {
   const bool fifteen = in.ConsumeBool();
   const int minWidth = fifteen ? 15 : 8;
   QString result;
+  if (banking::text::CnpjAlfanumerico(text)) {
+    // An alphanumeric CNPJ keeps its letters: its 14 characters, zero-filled on the left.
+    result = fifteen ? banking::text::NumeroZeros15(text) : banking::text::NumeroZeros8(text);
+    const QString documento = banking::text::DocumentoBancario(text);
+    check(result.size() >= minWidth && result.endsWith(documento) &&
+              allDigits(result.left(result.size() - documento.size())),
+          "NumeroZeros lost a CNPJ's letters", text);
+    return;
+  }
   try {
     result = fifteen ? banking::text::NumeroZeros15(text) : banking::text::NumeroZeros8(text);
   } catch (const Error&) {
