@@ -1,63 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QUuid>
 
-#include "platform/db/embedded_store.h"
+#include "support/demo_cli_test.h"
 
 namespace banking {
 namespace {
 
-struct CliResult {
-  int exitCode;
-  QString out;
-  QString err;
-};
-
-class BoletosCli : public ::testing::Test {
+class BoletosCli : public testing::DemoCliTest {
  protected:
-  void SetUp() override {
-    db = dir.filePath(QStringLiteral("data"));
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BANKING_DB"), db);
-    env.insert(QStringLiteral("BANKING_USER"), QStringLiteral("ana"));
-    ASSERT_EQ(banking({QStringLiteral("init-db"), QStringLiteral("--demo")}).exitCode, 0);
-  }
-
-  CliResult banking(const QStringList& args) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(BANKING_BIN_DIR "/banking"), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-  }
-
   // Boleto number and situation of the demo receivables 9001 to 9005, read straight from the database.
   QStringList marks() {
-    const QString name = QUuid::createUuid().toString();
-    QStringList out;
-    {
-      QSqlDatabase conn = db::openEmbedded(name, db, false);
-      QSqlQuery q(conn);
-      q.exec(
-          QStringLiteral("SELECT COALESCE(NUMERO_TITULO_BANCO, '-') || '/' || SITUACAO FROM "
-                         "zelqa_fin.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 9001 AND 9005 "
-                         "ORDER BY SEQUENCIAL_TITULO_RECEBER"));
-      while (q.next()) out << q.value(0).toString();
-      conn.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return out;
+    return column(
+        QStringLiteral("SELECT COALESCE(NUMERO_TITULO_BANCO, '-') || '/' || SITUACAO FROM "
+                       "zelqa_fin.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 9001 AND 9005 "
+                       "ORDER BY SEQUENCIAL_TITULO_RECEBER"));
   }
-
-  QTemporaryDir dir;
-  QString db;
-  QProcessEnvironment env;
 };
 
 TEST_F(BoletosCli, PrintsTheOpenReceivablesAsTextPagesAndMarksThem) {

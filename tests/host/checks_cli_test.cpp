@@ -1,63 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QUuid>
 
-#include "platform/db/embedded_store.h"
+#include "support/demo_cli_test.h"
 
 namespace banking {
 namespace {
 
-struct CliResult {
-  int exitCode;
-  QString out;
-  QString err;
-};
-
-class ChecksCli : public ::testing::Test {
+class ChecksCli : public testing::DemoCliTest {
  protected:
-  void SetUp() override {
-    db = dir.filePath(QStringLiteral("data"));
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BANKING_DB"), db);
-    env.insert(QStringLiteral("BANKING_USER"), QStringLiteral("ana"));
-    ASSERT_EQ(banking({QStringLiteral("init-db"), QStringLiteral("--demo")}).exitCode, 0);
-  }
-
-  CliResult banking(const QStringList& args) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(BANKING_BIN_DIR "/banking"), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-  }
-
   // Numbers of the demo checks 9001 to 9005, read straight from the database.
   QStringList documents() {
-    const QString name = QUuid::createUuid().toString();
-    QStringList out;
-    {
-      QSqlDatabase conn = db::openEmbedded(name, db, false);
-      QSqlQuery q(conn);
-      q.exec(
-          QStringLiteral("SELECT DOCUMENTO FROM zelqa_fin.MOVIMENTO_BANCARIO WHERE "
-                         "SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 9001 AND 9005 ORDER BY "
-                         "SEQUENCIAL_MOVIMENTO_BANCARIO"));
-      while (q.next()) out << q.value(0).toString();
-      conn.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return out;
+    return column(
+        QStringLiteral("SELECT DOCUMENTO FROM zelqa_fin.MOVIMENTO_BANCARIO WHERE "
+                       "SEQUENCIAL_MOVIMENTO_BANCARIO BETWEEN 9001 AND 9005 ORDER BY "
+                       "SEQUENCIAL_MOVIMENTO_BANCARIO"));
   }
-
-  QTemporaryDir dir;
-  QString db;
-  QProcessEnvironment env;
 };
 
 TEST_F(ChecksCli, ListShowsTheBatchAndTheProposedNumbers) {
