@@ -22,11 +22,12 @@
 #include "platform/db/embedded_store.h"
 #include "platform/error.h"
 #include "platform/ui/scripted_ui.h"
+#include "support/return_fixture.h"
 
 namespace {
 
 constexpr int kPayments = 499'998;  // with two headers and two trailers: 1,000,000 lines
-constexpr qint64 kLines = 2 * kPayments + 4;
+constexpr qint64 kLines = banking::bench::returnLines(kPayments);
 
 // Resident set and its peak, in MiB, from the kernel's view of this process.
 double procStatusMiB(const char* field) {
@@ -43,51 +44,8 @@ double procStatusMiB(const char* field) {
   return 0;
 }
 
-QString record(std::initializer_list<std::pair<int, QString>> fields) {
-  QString line(240, u' ');
-  for (const auto& [position, value] : fields) line.replace(position - 1, value.size(), value);
-  return line;
-}
-
-// The return file: a paid, scheduled or rejected verdict in turn; the item keys start at `firstItem`.
-void writeReturn(const QString& path, qint64 firstItem) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw banking::Error(file.errorString());
-  QByteArray out;
-  auto add = [&out, &file](const QString& line) {
-    out += line.toLatin1();
-    out += "\r\n";
-    if (out.size() > (1 << 20)) {
-      file.write(out);
-      out.clear();
-    }
-  };
-  add(record({{1, QStringLiteral("75600000")}, {143, QStringLiteral("2")}}));
-  add(record({{1, QStringLiteral("75600011")}, {12, QStringLiteral("41")}}));
-  const char* occurrences[] = {"00", "BD", "AGAN"};
-  for (int i = 0; i < kPayments; ++i) {
-    add(record({{1, QStringLiteral("75600013")},
-                {9, QStringLiteral("%1").arg(2 * i + 1, 5, 10, QLatin1Char('0'))},
-                {14, QStringLiteral("A")},
-                {21, QStringLiteral("341")},
-                {24, QStringLiteral("04321")},
-                {29, QStringLiteral("0")},
-                {30, QStringLiteral("%1").arg(10000 + i % 90000, 12, 10, QLatin1Char('0'))},
-                {42, QStringLiteral("7")},
-                {44, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
-                {74, QStringLiteral("D%1").arg(firstItem + i)},
-                {94, QStringLiteral("21122026")},
-                {155, QStringLiteral("21122026")},
-                {163, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
-                {231, QLatin1String(occurrences[i % 3])}}));
-    add(record({{1, QStringLiteral("75600013")}, {14, QStringLiteral("B")}}));
-  }
-  add(record({{1, QStringLiteral("75600015")}}));
-  add(record({{1, QStringLiteral("75699999")}}));
-  file.write(out);
-}
-
-// A host database in memory with the payment items 1..kPayments, the module synchronised with it.
+// A host database in memory with the demo data and kPayments more payment items, the module synchronised
+// with it.
 class BenchHost {
  public:
   BenchHost() {
@@ -95,22 +53,8 @@ class BenchHost {
     location_ = QStringLiteral("memory:") + id;
     db_ = banking::db::openEmbedded(QStringLiteral("bench-") + id, location_, true);
     banking::host::HostDatabase::createSchema(db_);
-    exec(
-        QStringLiteral("INSERT INTO zelqa_fin.BANCO (CODIGO_BANCO, NOME, RETORNO_PAGAMENTO_ELETRONICO) "
-                       "VALUES (756, 'Sicoob', 'ex_processar_retorno_cnab240')"));
-    db_.transaction();
-    QSqlQuery insert(db_);
-    insert.prepare(
-        QStringLiteral("INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                       "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
-                       "VALUES (?, 1, ?, ?)"));
-    for (int item = 1; item <= kPayments; ++item) {
-      insert.bindValue(0, item);
-      insert.bindValue(1, 1'000'000 + item);
-      insert.bindValue(2, 2'000'000 + item);
-      if (!insert.exec()) throw banking::DbError(insert.lastError().text());
-    }
-    db_.commit();
+    banking::host::HostDatabase::seedDemo(db_, 1000);
+    firstItem_ = banking::bench::insertReturnItems(db_, kPayments);
 
     banking::frame::startUp();
     banking::frame::setModuleUi(&ui_);
@@ -119,16 +63,13 @@ class BenchHost {
   }
 
   QSqlDatabase& db() { return db_; }
+  qint64 firstItem() const { return firstItem_; }
   banking::ui::ScriptedUi& ui() { return ui_; }
 
  private:
-  void exec(const QString& sql) {
-    QSqlQuery q(db_);
-    if (!q.exec(sql)) throw banking::DbError(q.lastError().text());
-  }
-
   QString location_;
   QSqlDatabase db_;
+  qint64 firstItem_ = 0;
   banking::ui::ScriptedUi ui_;
 };
 
@@ -137,11 +78,11 @@ BenchHost& host() {
   return instance;
 }
 
-void readReturn(benchmark::State& state, qint64 firstItem) {
+void readReturn(benchmark::State& state, qint64 keyOffset) {
+  BenchHost& h = host();
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("retorno.ret"));
-  writeReturn(path, firstItem);
-  BenchHost& h = host();
+  banking::bench::writeReturn(path, kPayments, h.firstItem() + keyOffset);
   int rows = 0;
   double grown = 0;
   for (auto _ : state) {
@@ -166,12 +107,12 @@ void readReturn(benchmark::State& state, qint64 firstItem) {
 
 // Every line's item awaits its return: one grid row per payment.
 void BM_ReadCnab240Return_Matched(benchmark::State& state) {
-  readReturn(state, 1);
+  readReturn(state, 0);
 }
 
 // No line finds its item: the whole file is read and matched, the grid stays empty.
 void BM_ReadCnab240Return_Unmatched(benchmark::State& state) {
-  readReturn(state, 10'000'000);
+  readReturn(state, 100'000'000);
 }
 
 BENCHMARK(BM_ReadCnab240Return_Unmatched)->Unit(benchmark::kMillisecond)->Iterations(3);

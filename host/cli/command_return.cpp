@@ -40,8 +40,18 @@ QString numberText(text::Decimal value, bool amount) {
   return s;
 }
 
-// A cell as text; dates in `dateFormat`. Empty cells give an empty text.
-QString cellText(const host::MemoryReturnGrid& grid, int row, int column, const QString& dateFormat) {
+enum class DateStyle { Iso, Brazilian };
+
+// A date as yyyy-MM-dd or dd/MM/yyyy, written directly: the exports write one or two per grid row.
+QString dateText(const QDate& date, DateStyle style) {
+  const auto two = [](int n) { return QString(QChar(u'0' + n / 10)) + QChar(u'0' + n % 10); };
+  const QString year = QString::number(date.year()).rightJustified(4, u'0');
+  return style == DateStyle::Iso ? year + u'-' + two(date.month()) + u'-' + two(date.day())
+                                 : two(date.day()) + u'/' + two(date.month()) + u'/' + year;
+}
+
+// A cell as text; dates in the given style. Empty cells give an empty text.
+QString cellText(const host::MemoryReturnGrid& grid, int row, int column, DateStyle dateStyle) {
   if (grid.isNull(row, column)) return QString();
   switch (host::MemoryReturnGrid::columnInfo(column).kind) {
     case host::ReturnGridColumn::Number:
@@ -49,7 +59,7 @@ QString cellText(const host::MemoryReturnGrid& grid, int row, int column, const 
     case host::ReturnGridColumn::Text:
       return grid.text(row, column);
     case host::ReturnGridColumn::Date:
-      return grid.date(row, column).toString(dateFormat);
+      return dateText(grid.date(row, column), dateStyle);
   }
   return QString();
 }
@@ -62,7 +72,7 @@ void printTable(const host::MemoryReturnGrid& grid) {
   lines << header;
   for (int r = 0; r < grid.recordCount(); ++r) {
     QStringList line;
-    for (int c = 0; c < columns; ++c) line << cellText(grid, r, c, QStringLiteral("dd/MM/yyyy"));
+    for (int c = 0; c < columns; ++c) line << cellText(grid, r, c, DateStyle::Brazilian);
     lines << line;
   }
   QList<qsizetype> widths(columns, 0);
@@ -85,10 +95,16 @@ void printCsv(const host::MemoryReturnGrid& grid) {
   QStringList header;
   for (int c = 0; c < columns; ++c) header << QLatin1String(host::MemoryReturnGrid::columnInfo(c).name);
   std::cout << header.join(u',').toStdString() << '\n';
+  QString line;
   for (int r = 0; r < grid.recordCount(); ++r) {
-    QStringList line;
-    for (int c = 0; c < columns; ++c) line << csvField(cellText(grid, r, c, QStringLiteral("yyyy-MM-dd")));
-    std::cout << line.join(u',').toStdString() << '\n';
+    line.clear();
+    for (int c = 0; c < columns; ++c) {
+      if (c > 0) line += u',';
+      line += csvField(cellText(grid, r, c, DateStyle::Iso));
+    }
+    line += u'\n';
+    const QByteArray bytes = line.toUtf8();
+    std::cout.write(bytes.constData(), bytes.size());
   }
 }
 
@@ -98,7 +114,7 @@ void printJson(const host::MemoryReturnGrid& grid) {
   for (int r = 0; r < grid.recordCount(); ++r) {
     QString object = r == 0 ? QStringLiteral("\n  {") : QStringLiteral(",\n  {");
     for (int c = 0; c < columns; ++c) {
-      const QString value = cellText(grid, r, c, QStringLiteral("yyyy-MM-dd"));
+      const QString value = cellText(grid, r, c, DateStyle::Iso);
       const bool number = host::MemoryReturnGrid::columnInfo(c).kind == host::ReturnGridColumn::Number;
       object += (c == 0 ? QString() : QStringLiteral(", ")) +
                 jsonString(QLatin1String(host::MemoryReturnGrid::columnInfo(c).name)) + QStringLiteral(": ") +

@@ -6,41 +6,68 @@ namespace banking::retorno {
 
 PaymentItemLookup::PaymentItemLookup(db::Database& db, LookupSet set)
     : set_(set),
-      payables_(db,
-                {QStringLiteral("Select /*PRG #8027*/ sequencial_titulo_pagar, id_titulo_pagar_modalidade "
-                                "from zelqa_fin.item_pagamento_eletronico "),
-                 QStringLiteral(" where sequencial_item_pagamento = :sequencial "),
-                 QStringLiteral("   and (retorno <> 'O' or retorno is null) ")}),
-      transfers_(db, {QStringLiteral("Select /*PRG #8027*/ id_item_pagamento_transf "
-                                     "from zelqa_fin.item_pagamento_transferencia "),
-                      QStringLiteral(" where id_item_pagamento_transf = :sequencial "),
-                      QStringLiteral("   and (retorno <> 'O' or retorno is null) ")}) {}
+      payables_{db::Query(db, {QStringLiteral("Select /*PRG #8027*/ sequencial_item_pagamento, "
+                                              "sequencial_titulo_pagar, id_titulo_pagar_modalidade "
+                                              "from zelqa_fin.item_pagamento_eletronico "),
+                               QStringLiteral(" where sequencial_item_pagamento between :de and :ate "),
+                               QStringLiteral("   and (retorno <> 'O' or retorno is null) ")}),
+                u'D',
+                {},
+                0},
+      transfers_{db::Query(db, {QStringLiteral("Select /*PRG #8027*/ id_item_pagamento_transf "
+                                               "from zelqa_fin.item_pagamento_transferencia "),
+                                QStringLiteral(" where id_item_pagamento_transf between :de and :ate "),
+                                QStringLiteral("   and (retorno <> 'O' or retorno is null) ")}),
+                 u'T',
+                 {},
+                 0} {}
 
 std::optional<PaymentItem> PaymentItemLookup::find(const ItemKey& key) {
-  if (set_ == LookupSet::ByLetter)
-    return key.letter == u'T' ? transfer(key.sequencial) : payable(key.sequencial);
-  std::optional<PaymentItem> asPayable = payable(key.sequencial);
-  std::optional<PaymentItem> asTransfer = transfer(key.sequencial);
+  if (set_ == LookupSet::ByLetter) return lookUp(key.letter == u'T' ? transfers_ : payables_, key.sequencial);
+  std::optional<PaymentItem> asPayable = lookUp(payables_, key.sequencial);
+  std::optional<PaymentItem> asTransfer = lookUp(transfers_, key.sequencial);
   if (asPayable && asTransfer) return std::nullopt;
   return asPayable ? asPayable : asTransfer;
 }
 
-std::optional<PaymentItem> PaymentItemLookup::payable(qint64 sequencial) {
-  payables_.bind(QStringLiteral("sequencial"), sequencial);
-  payables_.open();
-  std::optional<PaymentItem> item;
-  if (!payables_.eof()) item = PaymentItem{u'D', payables_.value(0), payables_.value(1)};
-  payables_.close();
-  return item;
+std::optional<PaymentItem> PaymentItemLookup::lookUp(Items& items, qint64 sequencial) {
+  // Blocks are aligned (keys kBlock * n to kBlock * n + kBlock - 1), so that keys in any order share them;
+  // keys are read from digits and never negative.
+  const qint64 number = sequencial / kBlock;
+  Block* block = nullptr;
+  for (Block& kept : items.kept)
+    if (kept.number == number) block = &kept;
+  if (!block) {
+    if (items.kept.size() < kBlocksKept) {
+      block = &items.kept.emplace_back();
+    } else {
+      block = &items.kept[items.next];
+      items.next = (items.next + 1) % kBlocksKept;
+    }
+    load(items, *block, number);
+  }
+  const int index = block->slot[std::size_t(sequencial - number * kBlock)];
+  if (index < 0) return std::nullopt;
+  return block->items[std::size_t(index)];
 }
 
-std::optional<PaymentItem> PaymentItemLookup::transfer(qint64 sequencial) {
-  transfers_.bind(QStringLiteral("sequencial"), sequencial);
-  transfers_.open();
-  std::optional<PaymentItem> item;
-  if (!transfers_.eof()) item = PaymentItem{u'T', QVariant(), QVariant()};
-  transfers_.close();
-  return item;
+void PaymentItemLookup::load(Items& items, Block& block, qint64 number) {
+  block.number = -1;  // until the read succeeded
+  block.slot.assign(std::size_t(kBlock), -1);
+  block.items.clear();
+  items.query.bind(QStringLiteral("de"), number * kBlock);
+  items.query.bind(QStringLiteral("ate"), number * kBlock + kBlock - 1);
+  items.query.open();
+  for (; !items.query.eof(); items.query.next()) {
+    const qint64 key = items.query.value(0).toLongLong();
+    block.slot[std::size_t(key - number * kBlock)] = int(block.items.size());
+    if (items.tipo == u'D')
+      block.items.push_back(PaymentItem{u'D', items.query.value(1), items.query.value(2)});
+    else
+      block.items.push_back(PaymentItem{u'T', QVariant(), QVariant()});
+  }
+  items.query.close();
+  block.number = number;
 }
 
 }  // namespace banking::retorno

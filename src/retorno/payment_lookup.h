@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 #include "platform/db/query.h"
 #include "retorno/item_key.h"
@@ -31,21 +32,40 @@ enum class LookupSet {
 };
 
 // The matching step: finds the payment item of a key among the items whose return has not been processed
-// yet (retorno other than "O"). The statements are prepared once and re-run for every line; database
-// errors are raised, a key without an item gives nullopt.
+// yet (retorno other than "O"). Keys are looked up a block of 1,000 consecutive keys at a time (a return
+// lists the items of its batches, whose keys lie close together), so that a return of many lines asks the
+// database once per block rather than once per line; a key's answer is the one a lookup of that key alone
+// would give. The last blocks asked for are kept (a block asked for again after it was dropped is read
+// again). Database errors are raised, a key without an item gives nullopt.
 class PaymentItemLookup {
  public:
   PaymentItemLookup(db::Database& db, LookupSet set);
 
   std::optional<PaymentItem> find(const ItemKey& key);
 
+  static constexpr qint64 kBlock = 1000;
+  static constexpr std::size_t kBlocksKept = 16;
+
  private:
-  std::optional<PaymentItem> payable(qint64 sequencial);
-  std::optional<PaymentItem> transfer(qint64 sequencial);
+  // The items of one block of keys: slot[key - first key] is the item's index in `items`, or -1.
+  struct Block {
+    qint64 number = -1;
+    std::vector<int> slot;
+    std::vector<PaymentItem> items;
+  };
+  // The items of one kind, and the blocks of them read last.
+  struct Items {
+    db::Query query;
+    QChar tipo;
+    std::vector<Block> kept;
+    std::size_t next = 0;  // the kept block to replace next
+  };
+  std::optional<PaymentItem> lookUp(Items& items, qint64 sequencial);
+  static void load(Items& items, Block& block, qint64 number);
 
   LookupSet set_;
-  db::Query payables_;
-  db::Query transfers_;
+  Items payables_;
+  Items transfers_;
 };
 
 }  // namespace banking::retorno

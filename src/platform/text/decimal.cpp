@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "platform/error.h"
@@ -167,14 +168,27 @@ double Decimal::toDouble() const {
 }
 
 QString Decimal::toString() const {
+  // Written digit by digit from the right into a fixed buffer: grids and exports call this for every cell.
   // Unsigned so that the most negative value has a magnitude too.
   const quint64 magnitude = units_ < 0 ? 0 - quint64(units_) : quint64(units_);
-  QString fraction = QStringLiteral("%1").arg(magnitude % kScale, kDecimals, 10, QLatin1Char('0'));
-  qsizetype keep = fraction.size();
-  while (keep > 2 && fraction[keep - 1] == u'0') --keep;
-  fraction.truncate(keep);
-  return (units_ < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / kScale) + u'.' +
-         fraction;
+  char16_t buffer[32];
+  char16_t* const end = buffer + std::size(buffer);
+  char16_t* p = end;
+  quint64 fraction = magnitude % kScale;
+  int decimals = kDecimals;
+  while (decimals > 2 && fraction % 10 == 0) {  // at least two decimals, no trailing zeros beyond them
+    fraction /= 10;
+    --decimals;
+  }
+  for (int i = 0; i < decimals; ++i, fraction /= 10) *--p = char16_t(u'0' + fraction % 10);
+  *--p = u'.';
+  quint64 whole = magnitude / kScale;
+  do {
+    *--p = char16_t(u'0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (units_ < 0) *--p = u'-';
+  return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
 Decimal Decimal::abs() const {

@@ -359,5 +359,34 @@ TEST_F(Cnab240Reader, ReferencesWithoutALetterAreTransfersOnlyWhenNoPayableItemH
   EXPECT_FALSE(find(604));
 }
 
+TEST_F(Cnab240Reader, KeysLookedUpByBlocksAnswerAsEachKeyAlone) {
+  // Items on both sides of block edges, one already returned, a transfer; asked in an order that goes back
+  // and forth between blocks and repeats keys.
+  addItem(999, 1999, 2999);
+  addItem(1000, 11000, 21000);
+  addItem(1998, 11998, 21998, QStringLiteral("O"));
+  addItem(1999, 11999, 21999);
+  addItem(5000, 15000, 25000);
+  addTransfer(1001);
+  retorno::PaymentItemLookup lookup(frame::dataModule().Database1, retorno::LookupSet::ByLetter);
+  struct Case {
+    QChar letter;
+    qint64 key;
+    std::optional<qint64> titulo;  // the payable's key; nullopt: no item; 0: a transfer
+  };
+  const Case cases[] = {{u'D', 1999, 11999}, {u'D', 999, 1999}, {u'D', 1000, 11000}, {u'D', 1998, {}},
+                        {u'D', 1001, {}},    {u'T', 1001, 0},   {u'T', 1000, {}},    {u'D', 0, {}},
+                        {u'D', 5000, 15000}, {u'D', 999, 1999}, {u'D', 4999, {}},    {u'D', 1999, 11999}};
+  for (const Case& c : cases) {
+    const auto item = lookup.find(retorno::ItemKey{c.key, c.letter, QString::number(c.key)});
+    ASSERT_EQ(item.has_value(), c.titulo.has_value()) << c.key;
+    if (!item) continue;
+    EXPECT_EQ(item->tipo, *c.titulo ? u'D' : u'T') << c.key;
+    if (*c.titulo) {
+      EXPECT_EQ(item->sequencialTituloPagar.toLongLong(), *c.titulo) << c.key;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace banking::testing
