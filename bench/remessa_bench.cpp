@@ -1,7 +1,8 @@
 // Throughput of the whole remessa generator (queries, validation, writing, file check, commit) on a host
-// database in memory, for a batch of mixed payments: every record kind of the FEBRABAN CNAB240 layout
-// (credits, DOC and TED with Segments A+B, boletos with J+J-52, utility bills with O, FGTS with O+W, DARF,
-// GPS and DARF Simples with N) and transfers between own accounts, in equal shares.
+// database in memory (or on the PostgreSQL server named by BANKING_TEST_SERVER), for a batch of mixed
+// payments: every record kind of the FEBRABAN CNAB240 layout (credits, DOC and TED with Segments A+B, boletos
+// with J+J-52, utility bills with O, FGTS with O+W, DARF, GPS and DARF Simples with N) and transfers between
+// own accounts, in equal shares.
 //
 //   build/bench/remessa_bench                  (both sizes)
 //   build/bench/remessa_bench --benchmark_filter=/100000
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
@@ -20,9 +22,10 @@
 #include "frame/exports.h"
 #include "frame/library.h"
 #include "host/db/host_database.h"
-#include "platform/db/embedded_store.h"
+#include "platform/db/open_location.h"
 #include "platform/ui/scripted_ui.h"
 #include "remessa/remessa_api.h"
+#include "support/server_databases.h"
 
 namespace {
 
@@ -37,30 +40,33 @@ void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) 
   if (!q.exec()) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
 }
 
+// The table's columns, as both engines describe a query's result.
 QStringList columnsOf(QSqlDatabase& db, const QString& schema, const QString& table) {
   QSqlQuery q(db);
-  q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
-  q.addBindValue(table.toLower());
-  q.addBindValue(schema.toLower());
-  q.exec();
+  if (!q.exec(QStringLiteral("SELECT * FROM %1.%2 WHERE 1 = 0").arg(schema, table)))
+    throw std::runtime_error(q.lastError().text().toStdString());
   QStringList columns;
-  while (q.next()) columns << q.value(0).toString().toUpper();
+  for (int i = 0; i < q.record().count(); ++i) columns << q.record().fieldName(i).toUpper();
   return columns;
+}
+
+// The numbers 0 to n - 1 as the rows of "seq(i)".
+QString sequence(qint64 n) {
+  return QStringLiteral("WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq WHERE i < %1) ")
+      .arg(n - 1);
 }
 
 // INSERT INTO table SELECT ... FROM seq JOIN table template: every column copied from the template row except
 // the ones given an expression.
-QString copyRows(QSqlDatabase& db, const QString& schema, const QString& table, const QString& templateKey,
-                 const QString& templateExpr, const QHash<QString, QString>& replaced, const QString& where) {
+QString copyRows(QSqlDatabase& db, qint64 n, const QString& schema, const QString& table,
+                 const QString& templateKey, const QString& templateExpr,
+                 const QHash<QString, QString>& replaced, const QString& where) {
   const QStringList columns = columnsOf(db, schema, table);
   QStringList select;
   for (const QString& c : columns) select << replaced.value(c, QStringLiteral("X.") + c);
-  return QStringLiteral(
-             "INSERT INTO %1.%2 (%3) WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq "
-             "WHERE i < ? - 1) "
-             "SELECT %4 FROM seq JOIN %1.%2 X ON X.%5 = %6 WHERE %7")
-      .arg(schema, table, columns.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), templateKey,
-           templateExpr, where);
+  return QStringLiteral("INSERT INTO %1.%2 (%3) %4 SELECT %5 FROM seq JOIN %1.%2 X ON X.%6 = %7 WHERE %8")
+      .arg(schema, table, columns.join(QStringLiteral(", ")), sequence(n), select.join(QStringLiteral(", ")),
+           templateKey, templateExpr, where);
 }
 
 // Batch kLote of `n` payments: the twelve demo payables of batch 1 (every record kind) and the demo transfer,
@@ -69,36 +75,30 @@ void buildBatch(QSqlDatabase& db, qint64 n) {
   const QString payable = QStringLiteral("(i % 13) < 12");
   const QString titleKey = QStringLiteral("1000000 + i");
   run(db,
-      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
-               QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("1001 + (i % 13)"),
-               {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable),
-      {n});
-  run(db,
-      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
-               QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2001 + (i % 13)"),
-               {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
-                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
-               payable),
-      {n});
-  run(db,
-      QStringLiteral(
-          "INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-          "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
-          "WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq WHERE i < ? - 1) "
-          "SELECT 3000000 + i, ?, 1000000 + i, 2000000 + i FROM seq WHERE (i % 13) < 12"),
-      {n, kLote});
-  run(db,
-      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
-               QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("501"),
-               {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
-                {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
-               QStringLiteral("(i % 13) = 12")),
-      {n});
-  run(db,
       QStringLiteral("INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, "
                      "SEQUENCIAL_CONTA_CORRENTE, DATA, USUARIO, DATA_PAGAMENTO, VALOR_TOTAL, SITUACAO, TIPO) "
                      "VALUES (?, 1, 1, '2026-12-14', 'ANA', '2026-12-21', 0, 'A', 'E')"),
       {kLote});
+  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
+                   QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("1001 + (i % 13)"),
+                   {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable));
+  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
+                   QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2001 + (i % 13)"),
+                   {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
+                    {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
+                   payable));
+  run(db,
+      QStringLiteral(
+          "INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+          "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) ") +
+          sequence(n) +
+          QStringLiteral("SELECT 3000000 + i, %1, 1000000 + i, 2000000 + i FROM seq WHERE (i % 13) < 12")
+              .arg(kLote));
+  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
+                   QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("501"),
+                   {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
+                    {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
+                   QStringLiteral("(i % 13) = 12")));
 }
 
 long currentRssKb() {
@@ -119,12 +119,14 @@ long peakRssKb() {
 void BM_RemessaCnab240(benchmark::State& state) {
   const qint64 n = state.range(0);
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
-  const QString location = QStringLiteral("memory:bench-") + id;
+  // On the server named by BANKING_TEST_SERVER when it is set (a database of its own), else in memory.
+  const bool onServer = !testing::testServer().isEmpty();
+  const QString location = onServer ? testing::createServerDatabase() : QStringLiteral("memory:bench-") + id;
   QTemporaryDir folder;
   ui::ScriptedUi ui;
   {
-    QSqlDatabase db = db::openEmbedded(id, location, true);
-    host::HostDatabase::createSchema(db);
+    QSqlDatabase db = db::openLocation(id, location, true);
+    if (!onServer) host::HostDatabase::createSchema(db);
     host::HostDatabase::seedDemo(db, 1);
     run(db,
         QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ?"),
@@ -159,6 +161,7 @@ void BM_RemessaCnab240(benchmark::State& state) {
     db.close();
   }
   QSqlDatabase::removeDatabase(id);
+  if (onServer) testing::dropServerDatabase(location);
 }
 
 BENCHMARK(BM_RemessaCnab240)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QUuid>
+
 #include "frame/datamodule.h"
 #include "frame/exports.h"
 #include "frame/library.h"
@@ -103,8 +105,9 @@ TEST_F(DataModuleTest, WrongPasswordReleasesTheLoginConnectionCleanly) {
 }
 
 TEST_F(DataModuleTest, PasswordIsCheckedOnTheHostsOwnDatabaseWhateverTheParametersSay) {
-  // Another database where ANA's password is one that someone else chose.
-  const QString otherLocation = location + QStringLiteral("-other");
+  // Another database where ANA's password is one that someone else chose (an embedded one in memory, on
+  // whichever engine the host's own database is).
+  const QString otherLocation = QStringLiteral("memory:other-") + QUuid::createUuid().toString(QUuid::Id128);
   const QString otherName = QStringLiteral("other-database");
   {
     QSqlDatabase other = db::openEmbedded(otherName, otherLocation, true);

@@ -28,10 +28,23 @@ TEST_F(SqlFunctionsTest, EmptyTextInADateIsNull) {
 }
 
 TEST_F(SqlFunctionsTest, DocumentKeepsTheLettersOfAnAlphanumericCnpj) {
-  EXPECT_EQ(scalar(QStringLiteral("SELECT so_documento('12.abc.345/01de-35') FROM DUAL")).toString(),
-            QStringLiteral("12ABC34501DE35"));
-  EXPECT_EQ(scalar(QStringLiteral("SELECT so_documento('529.982.247-25') FROM DUAL")).toString(),
-            QStringLiteral("52998224725"));
+  // Both engines give the same answers, whatever the punctuation, case and stray characters.
+  const std::pair<const char*, const char*> cases[] = {
+      {"12.abc.345/01de-35", "12ABC34501DE35"},  // alphanumeric CNPJ, letters upper-cased
+      {"12 ABC 345 01DE 35", "12ABC34501DE35"},  // blanks are punctuation too
+      {"529.982.247-25", "52998224725"},         // a CPF: its digits
+      {"12.345.678/0001-95", "12345678000195"},  // a numeric CNPJ
+      {"12ABC34501DE3X", "12345013"},            // letters in a check digit: not a CNPJ, its digits
+      {"12ABC34501DE355", "1234501355"},         // one character too many
+      {"12ABC3450_1DE35", "123450135"},          // a character that is not punctuation
+      {"12ÁBC34501DE35", "123450135"},           // only ASCII letters belong to a CNPJ
+      {"", ""},
+  };
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT so_documento(?) FROM DUAL"), {QString::fromUtf8(value)}).toString(),
+        QString::fromUtf8(expected))
+        << value;
   EXPECT_TRUE(scalar(QStringLiteral("SELECT so_documento(NULL) FROM DUAL")).isNull());
 }
 
