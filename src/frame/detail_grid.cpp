@@ -53,10 +53,9 @@ void TF_Detail_Grid::FormClose() {
 
 ui::Answer TF_Detail_Grid::executar(ui::Ui& ui) {
   if (!FormActivate(ui)) return ui::Answer::Cancel;
-  const ui::Answer shown = ui.showModal(*this);
-  const ui::Answer answer = ModalResult.value_or(shown);
+  ui.showModal(*this);
   FormClose();
-  return press_ok && answer == ui::Answer::Ok ? ui::Answer::Ok : ui::Answer::Cancel;
+  return press_ok ? ui::Answer::Ok : ui::Answer::Cancel;
 }
 
 }  // namespace banking::frame

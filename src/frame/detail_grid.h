@@ -47,7 +47,7 @@ class TF_Detail_Grid : public ui::ModalForm {
   // The dialog closed: anything but OK discards the pending change.
   void FormClose();
 
-  // Activates, shows the dialog and closes it; the result is Ok only when OK closed it.
+  // Activates, shows the dialog and closes it; Ok when OK wrote the record (in "N", at least one).
   ui::Answer executar(ui::Ui& ui);
 
  private:
