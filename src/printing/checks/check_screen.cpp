@@ -186,7 +186,7 @@ void TF_Impressao_Cheque_Feldora::b_contaClick() {
   pesquisa.Query.close();
   pesquisa.Query.setSql(
       {QStringLiteral("SELECT CODIGO_BANCO \"Código\", NOME \"Nome do Banco\" FROM ZELQA_FIN.BANCO"),
-       QStringLiteral(" WHERE NOME like :wordsearch ")});
+       QStringLiteral(" WHERE UPPER(NOME) like :wordsearch ")});
   pesquisa.ResultField = 1;
   pesquisa.WordSearch = true;
   const QVariant result = pesquisa.Open(ui_);
@@ -200,7 +200,7 @@ void TF_Impressao_Cheque_Feldora::SpeedButton3Click() {
   pesquisa.Query.close();
   pesquisa.Query.setSql(
       {QStringLiteral("SELECT Codigo_Agencia \"Código\", Nome \"Nome\" FROM Zelqa_Fin.Agencia"),
-       QStringLiteral("WHERE (Codigo_Banco = :banco) AND Nome LIKE :WordSearch ORDER BY "
+       QStringLiteral("WHERE (Codigo_Banco = :banco) AND UPPER(Nome) LIKE :WordSearch ORDER BY "
                       "Codigo_Agencia")});
   pesquisa.Query.bind(QStringLiteral("banco"), OmbrexSpinEdit1);
   pesquisa.ResultField = 1;
@@ -218,7 +218,7 @@ void TF_Impressao_Cheque_Feldora::SpeedButton4Click() {
       {QStringLiteral("SELECT Numero_Conta \"Nro. da Conta\", Nome \"Nome\" FROM "
                       "Zelqa_Fin.Conta_Corrente"),
        QStringLiteral("  WHERE (Sequencial_Agencia = :agencia AND  Codigo_Empresa = :empresa) AND "
-                      "Nome LIKE :WordSearch ORDER BY Numero_Conta")});
+                      "UPPER(Nome) LIKE :WordSearch ORDER BY Numero_Conta")});
   pesquisa.Query.bind(QStringLiteral("agencia"), seqAgencia_);
   pesquisa.Query.bind(QStringLiteral("empresa"), dm_.Empresa_Atual());
   pesquisa.ResultField = 1;
