@@ -96,6 +96,7 @@ std::unique_ptr<QWidget> TF_Impressao_Cheque_Feldora::createView(QWidget* parent
       {QStringLiteral("Conta:"), numeroConta, buscaConta, nomeConta}};
   for (int r = 0; r < linhas.size(); ++r) {
     campos->addWidget(new QLabel(std::get<0>(linhas[r]), conta), r, 0);
+    std::get<1>(linhas[r])->setMaximumWidth(110);
     campos->addWidget(std::get<1>(linhas[r]), r, 1);
     std::get<2>(linhas[r])->setFixedWidth(32);
     campos->addWidget(std::get<2>(linhas[r]), r, 2);
@@ -109,8 +110,8 @@ std::unique_ptr<QWidget> TF_Impressao_Cheque_Feldora::createView(QWidget* parent
       novaGrade(d, {QStringLiteral("Documento"), QStringLiteral("Nominal"), QStringLiteral("Valor")});
   grade->setSelectionMode(QAbstractItemView::MultiSelection);
   grade->setColumnWidth(0, 100);
-  grade->setColumnWidth(1, 340);
-  grade->setColumnWidth(2, 130);
+  grade->setColumnWidth(2, 140);
+  grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(grade, 1);
 
   auto* rodape = new QHBoxLayout;
@@ -120,6 +121,7 @@ std::unique_ptr<QWidget> TF_Impressao_Cheque_Feldora::createView(QWidget* parent
   ultimo->setRange(0, 999999999);
   auto* total = somenteLeitura(d);
   total->setAlignment(Qt::AlignRight);
+  total->setMaximumWidth(170);
   rodape->addWidget(new QLabel(QStringLiteral("Cheque inicial:"), d));
   rodape->addWidget(primeiro);
   rodape->addWidget(new QLabel(QStringLiteral("final:"), d));
