@@ -1,5 +1,8 @@
 #include "printing/checks/receipt_dialog.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "frame/datamodule.h"
 #include "printing/checks/check_receipts.h"
 
@@ -37,6 +40,14 @@ void TF_Relatorio_Recibo::recibos(bool imprimir) {
 
 QStringList TF_Relatorio_Recibo::describe() const {
   return {Caption, QStringLiteral("%1 cheque(s) selecionado(s)").arg(movimentos_.size())};
+}
+
+void TF_Relatorio_Recibo::fillView(QWidget* dialog) {
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(new QLabel(
+      QStringLiteral("Recibos de %1 cheque(s) selecionado(s): um recibo por cheque, dois por folha A4.")
+          .arg(movimentos_.size()),
+      dialog));
 }
 
 }  // namespace banking::printing::checks

@@ -26,6 +26,9 @@ class TF_Relatorio_Recibo : public frame::TF_Print_Form {
   QString formName() const override { return QStringLiteral("TF_Relatorio_Recibo"); }
   QStringList describe() const override;
 
+ protected:
+  void fillView(QWidget* dialog) override;
+
  private:
   void recibos(bool imprimir);
 
