@@ -185,7 +185,8 @@ std::unique_ptr<QWidget> TF_Impressao_Cheque_Feldora::createView(QWidget* parent
       {QStringLiteral("&Relação"), [this] { b_relacaoClick(); }}};
   for (const auto& [texto, acao] : definicoes) {
     auto* b = new QPushButton(texto, d);
-    *acoes << b;
+    // Adding is open whatever the batch holds; the other actions need a row.
+    if (texto != QStringLiteral("&Adiciona")) *acoes << b;
     botoes->addWidget(b);
     QObject::connect(b, &QPushButton::clicked, d, [acao, ler, mostrar] {
       ler();
