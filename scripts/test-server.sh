@@ -17,11 +17,7 @@ not_yet+='|CliInProcessTest\.ScreenJobsPassTheServerClockGuardOfTheExports'
 not_yet+='|QueryTest\.BindsByNameIgnoringCaseAndStoresDatesCanonically'
 not_yet+='|PipelineTest\.(EmptyTextInDateAndNumberColumnsReadsAsNull|CommitAdvancesOnlyTheBatchAccountsCounterInOneTransaction)'
 not_yet+='|Cnab240BadInput\.ADatabaseFailureWhileMatchingIsReportedNotTakenForAnUnmatchedLine'
-# Merged alongside the server backend and not yet made to run on it: the lookup searches rely on the embedded
-# engine's case-blind LIKE, one test plants an SQLite trigger, one stores a 5-character clearing code in a
-# 3-character column.
-not_yet+='|LookupDialogTest\.(SearchAndOkReturnTheResultColumnAndFillResults|TitleClicksSortAscendingThenDescendingAndABadColumnRestoresTheList)'
-not_yet+='|LookupDialogTest\.(FilteredLookupsBindTheTextAndVariantFiveClosesOnOneRow|ReportLookupReturnsTheMarkedRowsAndFiltersBySituation)'
-not_yet+='|CheckScreenTest\.(AccountLookupMatchesThePatternAndSetsTheAccount|ADatabaseErrorWhileNumberingLeavesNothingNumbered)'
+# Merged alongside the server backend and not yet made to run on it: one stores a 5-character clearing code in
+# a 3-character column.
 not_yet+='|Cnab240Test\.PaymentsSentAsDocStopAtTheLogBeforeAnyFile'
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" -E "$not_yet"

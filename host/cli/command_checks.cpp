@@ -14,6 +14,7 @@
 #include "platform/text/number_format.h"
 #include "platform/ui/console_ui.h"
 #include "printing/checks/check_screen.h"
+#include "printing/checks/receipt_dialog.h"
 
 namespace banking::cli {
 
@@ -155,6 +156,9 @@ int runPrint(const QStringList& arguments) {
                     QStringLiteral("N")});
   parser.addOption({QStringLiteral("issued-report"), QStringLiteral("PDF file of the list of issued checks."),
                     QStringLiteral("FILE.pdf")});
+  parser.addOption({QStringLiteral("receipts"),
+                    QStringLiteral("PDF file of the receipts of the printed checks."),
+                    QStringLiteral("FILE.pdf")});
   parse(parser, arguments);
   const QString format = parser.isSet(QStringLiteral("format")) ? parser.value(QStringLiteral("format"))
                                                                 : QStringLiteral("escp");
@@ -249,6 +253,20 @@ int runPrint(const QStringList& arguments) {
     console.setReportPath([path](report::Report&) { return path; });
     screen->b_relacaoClick();
     std::cout << "Relação de cheques emitidos gravada em " << path.toStdString() << '\n';
+  }
+  if (parser.isSet(QStringLiteral("receipts"))) {
+    const QString path = QDir::current().absoluteFilePath(parser.value(QStringLiteral("receipts")));
+    console.setReportPath([path](report::Report&) { return path; });
+    QList<qint64> movements;
+    for (const printing::checks::ChequeImpresso& c : printed) movements << c.movimento;
+    printing::checks::TF_Relatorio_Recibo receipts(frame::dataModule(), console, screen->seq_conta,
+                                                   movements);
+    receipts.FormShow();
+    receipts.VisualizaClick();
+    if (receipts.recibosEmitidos == 0)
+      std::cout << "Nenhum recibo a emitir para os cheques impressos.\n";
+    else
+      std::cout << receipts.recibosEmitidos << " recibo(s) gravado(s) em " << path.toStdString() << '\n';
   }
   return kOk;
 }

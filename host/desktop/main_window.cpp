@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "frame/check_exports.h"
 #include "host/desktop/boleto_print_window.h"
 #include "host/desktop/return_screen_window.h"
 
@@ -30,6 +31,15 @@ MainWindow::MainWindow(host::ModuleHost& host) : host_(host), ui_(this) {
   file->addAction(QStringLiteral("Imprimir &boletos..."), this, [this] {
     BoletoPrintWindow window(host_, ui_, this);
     window.exec();
+  });
+  file->addAction(QStringLiteral("Impressão de &cheques..."), this, [this] {
+    auto open = reinterpret_cast<ImpressaoChequeFn>(host_.resolve("ex_impressao_cheque_feldora"));
+    if (!open) return ui_.error(QStringLiteral("O módulo bancário não exporta ex_impressao_cheque_feldora."));
+    try {
+      open(true);
+    } catch (const std::exception& e) {
+      ui_.error(QString::fromUtf8(e.what()));
+    }
   });
   file->addAction(QStringLiteral("Processar arquivo &retorno..."), this, [this] {
     ReturnScreenWindow window(host_, ui_, this);

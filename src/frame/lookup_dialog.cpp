@@ -55,9 +55,9 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(ui::Ui& ui, const QString& coluna) {
   ui::BusyCursor busy(ui);
   const QStringList anterior = Query.sql();
   try {
-    if (!Query.fieldNames().contains(coluna)) throw Error(QStringLiteral("Coluna desconhecida: ") + coluna);
+    const QString nome = colunaDaLista(Query.fieldNames(), coluna);
     Query.close();
-    Query.setSql({ordenarPorTitulo(anterior.join(QLatin1Char('\n')), coluna)});
+    Query.setSql({ordenarPorTitulo(anterior.join(QLatin1Char('\n')), nome)});
     Query.open();
   } catch (const std::exception&) {
     ui.error(QStringLiteral("Erro no filtro!"));

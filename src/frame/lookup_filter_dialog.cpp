@@ -58,12 +58,16 @@ void TF_PesquisaFiltrada::abrirLista(const QString& sql, int defaultField, int d
     lines << QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") T");
   }
   lines << QString::fromLatin1(kMarcaWhere) << QString::fromLatin1(kMarcaOrderBy);
-  if (variante_ == Variante::Cinco && !orderField.trimmed().isEmpty()) {
-    lines << QStringLiteral("ORDER BY ") + colunaCitada(orderField.trimmed());
-  }
   Query.close();
   Query.setSql(lines);
   Query.open();
+  if (variante_ == Variante::Cinco && !orderField.trimmed().isEmpty()) {
+    // The ordering column is named as the engine labels it, which only the opened list tells.
+    const QString coluna = colunaDaLista(Query.fieldNames(), orderField);
+    Query.close();
+    Query.setSql(trocarClausulaOrderBy(lines, coluna));
+    Query.open();
+  }
   Word_Search.clear();
   if (panelVisible()) {
     ComboBox1 = visibleColumns();
@@ -112,8 +116,7 @@ void TF_PesquisaFiltrada::PesquisarClick(ui::Ui& ui) {
 }
 
 void TF_PesquisaFiltrada::DBGrid1TitleClick(const QString& coluna) {
-  if (!Query.fieldNames().contains(coluna)) throw Error(QStringLiteral("Coluna desconhecida: ") + coluna);
-  const QStringList linhas = trocarClausulaOrderBy(Query.sql(), coluna);
+  const QStringList linhas = trocarClausulaOrderBy(Query.sql(), colunaDaLista(Query.fieldNames(), coluna));
   Query.close();
   Query.setSql(linhas);
   Query.open();
@@ -168,8 +171,10 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open(ui::Ui& ui) {
     if (nomeCampoAtivo_.isEmpty() && p.Sql.toUpper().contains(QStringLiteral("ATIVO"))) {
       nomeCampoAtivo_ = QStringLiteral("ATIVO");
     }
-    if (!nomeCampoAtivo_.isEmpty()) colunaCitada(nomeCampoAtivo_);  // a plain column name only
     abrirLista(p.Sql, p.DefaultField, p.DefaultOperator, {});
+    if (!nomeCampoAtivo_.isEmpty()) {
+      nomeCampoAtivo_ = colunaDaLista(Query.fieldNames(), nomeCampoAtivo_);
+    }
     if (multipla_ && !Query.fieldNames().isEmpty() && !mesmoNome(Query.fieldNames().first(), kSel)) {
       throw Error(QStringLiteral("A pesquisa com seleção múltipla precisa da coluna SEL em primeiro lugar."));
     }

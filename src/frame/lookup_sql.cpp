@@ -20,11 +20,18 @@ QString parametroWordSearch(const QString& texto, ModoPesquisa modo) {
 }
 
 QString colunaCitada(const QString& coluna) {
-  static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-  if (!nome.match(coluna).hasMatch()) {
+  static const QRegularExpression nome(QStringLiteral("^[^\"\\x00-\\x1f]+$"));
+  if (coluna.trimmed().isEmpty() || !nome.match(coluna).hasMatch()) {
     throw Error(QStringLiteral("Coluna inválida para a pesquisa: %1").arg(coluna));
   }
   return QLatin1Char('"') + coluna + QLatin1Char('"');
+}
+
+QString colunaDaLista(const QStringList& campos, const QString& coluna) {
+  for (const QString& campo : campos) {
+    if (campo.compare(coluna.trimmed(), Qt::CaseInsensitive) == 0) return campo;
+  }
+  throw Error(QStringLiteral("Coluna desconhecida: %1").arg(coluna));
 }
 
 QString ordenarPorTitulo(const QString& sql, const QString& coluna) {

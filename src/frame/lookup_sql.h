@@ -15,13 +15,18 @@ QString parametroWordSearch(const QString& texto, ModoPesquisa modo);
 
 // The statement re-ordered by a clicked column title: the text is split at its first WHERE and its first
 // ORDER BY (words, any case); the column, quoted, orders ascending, or descending when the statement
-// already held its ascending order. The column must be a plain column name (letters, digits, '_', '$'):
-// anything else raises banking::Error, so nothing but a name of the list reaches the statement.
+// already held its ascending order. The column is quoted by colunaCitada, which refuses a name that could
+// leave its quotes.
 QString ordenarPorTitulo(const QString& sql, const QString& coluna);
 
-// The quoted identifier of a column of the list; raises banking::Error for a text that is not a plain
-// column name.
+// The quoted identifier of a column of the list (a title such as "Nome do Banco" included); raises
+// banking::Error for an empty text or one holding a double quote or a control character.
 QString colunaCitada(const QString& coluna);
+
+// The column of the list a name means, spelt as the database engine labels it (names compare without
+// regard to case: one engine labels an unquoted column in capitals, the other in small letters); raises
+// banking::Error when the list has no such column.
+QString colunaDaLista(const QStringList& campos, const QString& coluna);
 
 // The marker lines of the filtered lookups' statements.
 inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";

@@ -90,7 +90,7 @@ class LookupDialogTest : public testing::HostFixture {
     TF_PesquisaGlobal& dialog = frame::pesquisaGlobal();
     dialog.Query.close();
     dialog.Query.setSql({QStringLiteral("SELECT CODIGO_BANCO, NOME FROM ZELQA_FIN.BANCO"),
-                         QStringLiteral(" WHERE NOME like :wordsearch ")});
+                         QStringLiteral(" WHERE UPPER(NOME) like :wordsearch ")});
     dialog.ResultField = 1;
     dialog.WordSearch = true;
     return dialog;
@@ -127,6 +127,16 @@ TEST_F(LookupDialogTest, SearchAndOkReturnTheResultColumnAndFillResults) {
   };
   EXPECT_TRUE(bankLookup().Open(ui).isNull());
   EXPECT_EQ(dialog.GetResults(1).toInt(), 237);
+
+  // The search ignores case, accented letters included, on either engine.
+  ui.onModal = [](ui::ModalForm& form) {
+    auto& d = dynamic_cast<TF_PesquisaGlobal&>(form);
+    d.Word_Search = QStringLiteral("itaú uni");
+    d.PesquisarClick();
+    d.OKClick();
+    return ui::Answer::Ok;
+  };
+  EXPECT_EQ(bankLookup().Open(ui).toInt(), 341);
 }
 
 TEST_F(LookupDialogTest, TitleClicksSortAscendingThenDescendingAndABadColumnRestoresTheList) {
@@ -212,7 +222,9 @@ TEST_F(LookupDialogTest, ReportLookupReturnsTheMarkedRowsAndFiltersBySituation) 
     return ui::Answer::Ok;
   };
   EXPECT_EQ(abrir(), QStringList({"1", "4"}));
-  EXPECT_EQ(columns, QStringList({"CODIGO", "NOME"}));
+  // The names as the engine labels them: unquoted columns in capitals on one engine, small letters on the
+  // other.
+  EXPECT_EQ(columns.join(QLatin1Char(',')).toUpper(), QStringLiteral("CODIGO,NOME"));
   // The parameters are back to their defaults after OK.
   EXPECT_FALSE(dialog.parametrosPesquisa.utilizaMultiplasSelecao);
   EXPECT_TRUE(dialog.parametrosPesquisa.Sql.isEmpty());

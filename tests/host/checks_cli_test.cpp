@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "support/demo_cli_test.h"
+#include "support/pdf_words.h"
 
 namespace banking {
 namespace {
@@ -38,7 +39,8 @@ TEST_F(ChecksCli, PrintNumbersTheRangeWithPayeeChangesAndExclusions) {
                                "--exclude",      "9003",       "--payee",         "9004=Associação Rural",
                                "--format",       "text",       "--out",           "faces.txt",
                                "--verso",        "versos.txt", "--copy",          "copias.txt",
-                               "--copy-number",  "3",          "--issued-report", "relacao.pdf"});
+                               "--copy-number",  "3",          "--issued-report", "relacao.pdf",
+                               "--receipts",     "recibos.pdf"});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains("2 cheque(s) impresso(s)")) << r.out.toStdString();
   // 9003 left out; 9004 and 9005 take 1001 and 1002; the others stay unnumbered.
@@ -53,6 +55,15 @@ TEST_F(ChecksCli, PrintNumbersTheRangeWithPayeeChangesAndExclusions) {
   QFile copies(dir.filePath("copias.txt"));
   ASSERT_TRUE(copies.open(QIODevice::ReadOnly));
   EXPECT_TRUE(copies.readAll().startsWith(QByteArray(46, ' ') + "Copia: 3/1\r\n"));
+  // One receipt per check just printed, in number order.
+  EXPECT_TRUE(r.out.contains("2 recibo(s) gravado(s)")) << r.out.toStdString();
+  const QList<testing::PdfPage> receipts = testing::readPdfWords(dir.filePath("recibos.pdf"));
+  ASSERT_EQ(receipts.size(), 1);
+  EXPECT_EQ(testing::readabilityFaults(receipts[0]), QStringList());
+  EXPECT_TRUE(receipts[0].text().contains(QStringLiteral("NUMERO DO CHEQUE: 1001 Banco: 756")));
+  EXPECT_TRUE(receipts[0].text().contains(QStringLiteral("NUMERO DO CHEQUE: 1002 Banco: 756")));
+  EXPECT_LT(receipts[0].text().indexOf(QStringLiteral("CHEQUE: 1001")),
+            receipts[0].text().indexOf(QStringLiteral("CHEQUE: 1002")));
 
   // A range that starts after its end numbers nothing.
   const CliResult bad = banking({"checks", "print", "--bank", "756", "--first-number", "10", "--last-number",

@@ -184,6 +184,17 @@ void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   pad(ctx, argc, argv, false);
 }
 
+// UPPER and LOWER of every letter, as the server changes them: the engine's own change only a to z, so a
+// search on "Agrícola" upper-cased on both sides would find different rows on the two engines.
+void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  resultText(ctx, argText(argv[0]).toUpper());
+}
+void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  resultText(ctx, argText(argv[0]).toLower());
+}
+
 void fnSoNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
   // Digits are single bytes in UTF-8 and never part of a longer sequence, so the bytes are filtered as they
@@ -301,6 +312,8 @@ void registerSqlFunctions(QSqlDatabase& db) {
   add(h, "lpad", 3, fnLpad, nullptr, pure);
   add(h, "rpad", 2, fnRpad, nullptr, pure);
   add(h, "rpad", 3, fnRpad, nullptr, pure);
+  add(h, "upper", 1, fnUpper, nullptr, pure);
+  add(h, "lower", 1, fnLower, nullptr, pure);
   add(h, "so_numero", 1, fnSoNumero, nullptr, pure);
   add(h, "so_documento", 1, fnSoDocumento, nullptr, pure);
   add(h, "dias_entre", 2, fnDiasEntre, nullptr, pure);

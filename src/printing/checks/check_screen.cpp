@@ -16,10 +16,12 @@
 #include "platform/text/cp1252_file.h"
 #include "platform/text/number_format.h"
 #include "printing/checks/check_copy.h"
+#include "printing/checks/check_dialogs.h"
 #include "printing/checks/check_face.h"
 #include "printing/checks/check_numbers.h"
 #include "printing/checks/check_verso.h"
 #include "printing/checks/issued_checks_report.h"
+#include "printing/checks/receipt_dialog.h"
 
 namespace banking::printing::checks {
 
@@ -184,7 +186,7 @@ void TF_Impressao_Cheque_Feldora::b_contaClick() {
   pesquisa.Query.close();
   pesquisa.Query.setSql(
       {QStringLiteral("SELECT CODIGO_BANCO \"Código\", NOME \"Nome do Banco\" FROM ZELQA_FIN.BANCO"),
-       QStringLiteral(" WHERE NOME like :wordsearch ")});
+       QStringLiteral(" WHERE UPPER(NOME) like :wordsearch ")});
   pesquisa.ResultField = 1;
   pesquisa.WordSearch = true;
   const QVariant result = pesquisa.Open(ui_);
@@ -198,7 +200,7 @@ void TF_Impressao_Cheque_Feldora::SpeedButton3Click() {
   pesquisa.Query.close();
   pesquisa.Query.setSql(
       {QStringLiteral("SELECT Codigo_Agencia \"Código\", Nome \"Nome\" FROM Zelqa_Fin.Agencia"),
-       QStringLiteral("WHERE (Codigo_Banco = :banco) AND Nome LIKE :WordSearch ORDER BY "
+       QStringLiteral("WHERE (Codigo_Banco = :banco) AND UPPER(Nome) LIKE :WordSearch ORDER BY "
                       "Codigo_Agencia")});
   pesquisa.Query.bind(QStringLiteral("banco"), OmbrexSpinEdit1);
   pesquisa.ResultField = 1;
@@ -216,7 +218,7 @@ void TF_Impressao_Cheque_Feldora::SpeedButton4Click() {
       {QStringLiteral("SELECT Numero_Conta \"Nro. da Conta\", Nome \"Nome\" FROM "
                       "Zelqa_Fin.Conta_Corrente"),
        QStringLiteral("  WHERE (Sequencial_Agencia = :agencia AND  Codigo_Empresa = :empresa) AND "
-                      "Nome LIKE :WordSearch ORDER BY Numero_Conta")});
+                      "UPPER(Nome) LIKE :WordSearch ORDER BY Numero_Conta")});
   pesquisa.Query.bind(QStringLiteral("agencia"), seqAgencia_);
   pesquisa.Query.bind(QStringLiteral("empresa"), dm_.Empresa_Atual());
   pesquisa.ResultField = 1;
@@ -273,6 +275,39 @@ void TF_Impressao_Cheque_Feldora::excluir(qint64 movimento) {
                               QStringLiteral("WHERE sequencial_movimento_bancario = :sequencial")});
   q.bind(QStringLiteral("sequencial"), movimento);
   q.execute();
+}
+
+void TF_Impressao_Cheque_Feldora::B_selecionarClick() {
+  for (const LinhaLote& l : lote()) selecionados.insert(l.movimento);
+}
+
+QList<qint64> TF_Impressao_Cheque_Feldora::movimentosSelecionados() const {
+  QList<qint64> movimentos;
+  for (const LinhaLote& l : lote())
+    if (selecionados.contains(l.movimento)) movimentos << l.movimento;
+  return movimentos;
+}
+
+bool TF_Impressao_Cheque_Feldora::b_modificaClick(qint64 movimento) {
+  TF_Impressao_Cheque_Modifica_Feldora dialogo(*this, movimento);
+  return dialogo.executar(ui_) == ui::Answer::Ok;
+}
+
+void TF_Impressao_Cheque_Feldora::b_adicionaClick() {
+  TF_Impressao_Cheque_Adiciona_Feldora dialogo(dm_, ui_, tabela_, seq_conta);
+  dialogo.ExecutaClick();
+  ui_.showModal(dialogo);
+}
+
+void TF_Impressao_Cheque_Feldora::SpeedButton2Click() {
+  const QList<qint64> movimentos = movimentosSelecionados();
+  if (movimentos.isEmpty()) {
+    ui_.information(QStringLiteral("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !"));
+    return;
+  }
+  TF_Relatorio_Recibo dialogo(dm_, ui_, seq_conta, movimentos);
+  dialogo.FormShow();
+  ui_.showModal(dialogo);
 }
 
 QList<LinhaLote> TF_Impressao_Cheque_Feldora::selecao() const {
@@ -405,37 +440,14 @@ bool TF_Impressao_Cheque_Feldora::Impressao_Verso() {
   const CheckLayout layout = layoutBanco();
   const QList<ChequeImpresso> cheques = emOrdemDeNumero(impressos);
 
-  db::Query titulos(
-      dm_.Database1,
-      {QStringLiteral("SELECT LTRIM(RTRIM(Titulo_Pagar.Numero_Titulo)) NUMERO_TITULO,"),
-       QStringLiteral("LTRIM(RTRIM(Titulo_Pagar.Numero_Titulo_Banco)) NUMERO_TITULO_BANCO,"),
-       QStringLiteral("LTRIM(RTRIM(Especie_Titulo.Codigo_Especie)) CODIGO_ESPECIE"),
-       QStringLiteral("FROM Zelqa_Fin.Pagamento_Titulo,"), QStringLiteral("Zelqa_Fin.Titulo_Pagar,"),
-       QStringLiteral("Zelqa_Fin.Movimento_Bancario,"), QStringLiteral("Zelqa_Fin.Especie_Titulo"),
-       QStringLiteral(
-           "WHERE (Pagamento_Titulo.Sequencial_Titulo_Pagar = Titulo_Pagar.Sequencial_Titulo_Pagar"),
-       QStringLiteral("AND Pagamento_Titulo.Sequencial_Movimento_Bancario = "
-                      "Movimento_Bancario.Sequencial_Movimento_Bancario"),
-       QStringLiteral(
-           "AND Especie_Titulo.Sequencial_Especie_Titulo = Titulo_Pagar.Sequencial_Especie_Titulo)"),
-       QStringLiteral("AND Movimento_Bancario.Sequencial_Movimento_Bancario = :seq"),
-       QStringLiteral("ORDER BY Movimento_Bancario.Documento, Titulo_Pagar.Sequencial_Titulo_Pagar")});
-
   RDprint1.TamanhoQteColunas = layout.colunasPagina();
   RDprint1.TamanhoQteLinhas = layout.quantidadeLinhas;
   RDprint1.Abrir();
   for (qsizetype n = 0; n < cheques.size(); ++n) {
     const int i = int(n % layout.quantidadeCheques);
     if (n > 0 && i == 0) RDprint1.Novapagina();
-    titulos.bind(QStringLiteral("seq"), cheques[n].movimento);
-    titulos.open();
-    QList<TituloVerso> lista;
-    for (; !titulos.eof(); titulos.next()) {
-      lista.append({titulos.text(QStringLiteral("CODIGO_ESPECIE")),
-                    titulos.text(QStringLiteral("NUMERO_TITULO")),
-                    titulos.text(QStringLiteral("NUMERO_TITULO_BANCO"))});
-    }
-    for (const ItemFace& item : itensVerso(layout, listaTitulos(lista), i)) {
+    const QString lista = listaTitulos(titulosDoCheque(dm_.Database1, cheques[n].movimento));
+    for (const ItemFace& item : itensVerso(layout, lista, i)) {
       RDprint1.Imp(item.linha, item.coluna, item.texto);
     }
   }

@@ -87,6 +87,20 @@ class TF_Impressao_Cheque_Feldora : public ui::ModalForm {
   // Exclui: asks, then takes the movement's row out of the batch (the movement is untouched).
   void excluir(qint64 movimento);
 
+  // The rows selected in the grid (movement keys); rows that leave the batch leave the selection.
+  QSet<qint64> selecionados;
+  // Selecionar Todos: every row of the filtered batch selected.
+  void B_selecionarClick();
+  // The selected rows of the filtered batch, in grid order.
+  QList<qint64> movimentosSelecionados() const;
+
+  // Modifica: the modify dialog on the movement's batch row; true when a new payee was written.
+  bool b_modificaClick(qint64 movimento);
+  // Adiciona: the add dialog, shown modally; the batch is refreshed afterwards.
+  void b_adicionaClick();
+  // Recibo: the receipt dialog for the selected rows, or a message when none is selected.
+  void SpeedButton2Click();
+
   // The checks the number range selects: the first (last - first + 1) rows of the batch in its order.
   QList<LinhaLote> selecao() const;
 
@@ -117,6 +131,10 @@ class TF_Impressao_Cheque_Feldora : public ui::ModalForm {
 
   QString formName() const override { return QStringLiteral("TF_Impressao_Cheque_Feldora"); }
   QStringList describe() const override;
+  std::unique_ptr<QWidget> createView(QWidget* parent) override;
+
+  frame::TDataModule_Library& dataModule() { return dm_; }
+  ui::Ui& ui() { return ui_; }
 
  private:
   void criarLote();

@@ -5,6 +5,10 @@
 
 #include "printing/checks/check_face.h"
 
+namespace banking::db {
+class Database;
+}
+
 namespace banking::printing::checks {
 
 // A title paid by a check, as the verso names it.
@@ -17,6 +21,9 @@ struct TituloVerso {
 // The titles paid, "NF-4520, DP-7010": kind, "-", and the bank's number of the title unless that is "."
 // or "-", in which case the title's own number.
 QString listaTitulos(const QList<TituloVerso>& titulos);
+
+// The titles a check's movement paid, in title order.
+QList<TituloVerso> titulosDoCheque(db::Database& database, qint64 movimento);
 
 // The verso of the i-th check of a form row (i from 0): "Este cheque destina-se ao pagamento de: " on the
 // first words line at column i x width + 5, the first 20 characters of the list after it, and when the list

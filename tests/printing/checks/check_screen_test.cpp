@@ -198,10 +198,16 @@ TEST_F(CheckScreenTest, NothingIsNumberedWhenThePrintDoesNotHappen) {
 
 TEST_F(CheckScreenTest, ADatabaseErrorWhileNumberingLeavesNothingNumbered) {
   openSicoob();
-  // The last movement of the range vanishes between composing and numbering.
-  exec(QStringLiteral(
-      "CREATE TEMP TRIGGER falha BEFORE UPDATE ON MOVIMENTO_BANCARIO "
-      "WHEN NEW.SEQUENCIAL_MOVIMENTO_BANCARIO = 9005 BEGIN SELECT RAISE(ABORT, 'falha'); END"));
+  // Check numbers unique per account, and the fifth number of the run (1005) taken by another check after
+  // the screen proposed 1001: the fifth update of the numbering fails on either engine.
+  exec(onServer() ? QStringLiteral("CREATE UNIQUE INDEX ux_numero ON zelqa_fin.MOVIMENTO_BANCARIO "
+                                   "(SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO) WHERE DOCUMENTO <> '-'")
+                  : QStringLiteral("CREATE UNIQUE INDEX zelqa_fin.ux_numero ON MOVIMENTO_BANCARIO "
+                                   "(SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO) WHERE DOCUMENTO <> '-'"));
+  exec(
+      QStringLiteral("UPDATE zelqa_fin.MOVIMENTO_BANCARIO SET DOCUMENTO = '1005' "
+                     "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 9012"));
+  ASSERT_EQ(screen->OmbrexSpinEdit3, 1001);
   ui.questionAnswers = {true};
   EXPECT_THROW(screen->B_PrintClick(), Error);
   EXPECT_EQ(documentos(), QStringList({"-", "-", "-", "-", "-"}));
