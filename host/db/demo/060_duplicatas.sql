@@ -6,7 +6,8 @@
 -- Drovalune (chosen by receivable): a sale to a rural producer (the producer's address and registration
 -- print) with a rebate under a commercial agreement, three observation rows and words on three lines; a
 -- person's receivable due on presentation (due date = issue date) with a discount that belongs to two
--- invoices (printed once); and one printed already.
+-- invoices (printed once); and one printed already. Their boletos were printed before (numbers 4690 to
+-- 4696), so the boleto forms leave them alone.
 
 INSERT INTO zelqa_fin.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO,
                                BAIRRO, CIDADE, CEP, UF, ENDERECO_COBRANCA, NUMERO_COBRANCA, BAIRRO_COBRANCA,
@@ -32,19 +33,19 @@ INSERT INTO zelqa_fin.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,
                                       ABATIMENTO, MORA_DIARIA, PERCENTUAL_MORA_DIARIA, NUMERO_TITULO_BANCO,
                                       SITUACAO, SITUACAO_DUPLICATA, DATA_BAIXA) VALUES
   (9601, 1, 105, 12, NULL, 1, '002001-1', '2026-03-09', '2026-04-08', '2026-04-08', 987654.32, NULL, NULL,
-   NULL, NULL, NULL, NULL, 'A', 'G', NULL),
+   NULL, NULL, NULL, '4690', 'I', 'G', NULL),
   (9602, 1, 105, 12, NULL, 1, '002001-2', '2026-03-09', '2026-05-08', '2026-05-08', 1500.00, NULL, NULL,
-   NULL, NULL, NULL, NULL, 'A', 'G', NULL),
+   NULL, NULL, NULL, '4691', 'I', 'G', NULL),
   (9603, 1, 101, 7, NULL, 1, '002002', '2026-03-09', '2026-04-08', '2026-04-08', 310.00, NULL, NULL,
-   NULL, NULL, NULL, NULL, 'A', 'I', NULL),
+   NULL, NULL, NULL, '4692', 'I', 'I', NULL),
   (9604, 1, 103, NULL, NULL, 1, 'R00071', '2026-03-11', '2026-04-10', '2026-04-10', 8765.43, NULL, NULL,
-   NULL, NULL, NULL, NULL, 'A', 'G', NULL),
+   NULL, NULL, NULL, '4693', 'I', 'G', NULL),
   (9611, 1, 102, 12, 756, 1, '002005', '2026-03-12', '2026-05-11', '2026-04-11', 987654.32, NULL, NULL,
-   50.00, NULL, NULL, NULL, 'A', 'G', NULL),
+   50.00, NULL, NULL, '4694', 'I', 'G', NULL),
   (9612, 1, 104, NULL, NULL, 2, '002006', '2026-03-12', '2026-03-12', '2026-03-12', 1234.56, 10.00,
-   '2026-03-20', NULL, NULL, NULL, NULL, 'A', 'G', NULL),
+   '2026-03-20', NULL, NULL, NULL, '4695', 'I', 'G', NULL),
   (9613, 1, 101, 7, NULL, 1, '001999', '2026-03-02', '2026-04-01', '2026-04-01', 450.00, NULL, NULL,
-   NULL, NULL, NULL, NULL, 'A', 'I', NULL);
+   NULL, NULL, NULL, '4696', 'I', 'I', NULL);
 
 INSERT INTO zelqa_fin.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER,
                                                  OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4) VALUES

@@ -6,8 +6,17 @@
 
 namespace banking::printing::duplicatas {
 
+namespace {
+
+// Amounts the words can be written for: from zero to below one trillion.
+bool escrevivel(const text::Decimal& valor) {
+  return !valor.isNegative() && valor < text::Decimal::fromInt(1'000'000'000'000);
+}
+
+}  // namespace
+
 std::optional<ExtensoDuplicata> extensoKolvenhart(const text::Decimal& valor) {
-  if (valor.isNegative()) return std::nullopt;
+  if (!escrevivel(valor)) return std::nullopt;
   const QString palavras = text::ValorPorExtenso(valor);
   const std::optional<QStringList> linhas = text::FatiasExtenso(palavras.toUpper(), {90, 90, 90});
   if (!linhas) return std::nullopt;
@@ -15,7 +24,7 @@ std::optional<ExtensoDuplicata> extensoKolvenhart(const text::Decimal& valor) {
 }
 
 std::optional<ExtensoDuplicata> extensoDrovalune(const text::Decimal& valor) {
-  if (valor.isNegative()) return std::nullopt;
+  if (!escrevivel(valor)) return std::nullopt;
   const QString palavras = text::ValorPorExtenso(valor);
   if (!text::FatiasExtenso(palavras, {43, 43, 43})) return std::nullopt;
   const QString texto = text::TrimBrancos(palavras + u' ' + text::RepeteCaractere(u'*', 135));
