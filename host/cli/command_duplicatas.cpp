@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <iostream>
 #include <memory>
@@ -11,41 +10,15 @@
 #include "host/db/invoice_screen.h"
 #include "host/db/receivable_rows.h"
 #include "platform/error.h"
-#include "platform/matrix/escp_writer.h"
+#include "platform/matrix/appending_file_output.h"
 #include "platform/matrix/matrix_printer.h"
 #include "platform/matrix/queue_output.h"
 #include "platform/matrix/spool_folder.h"
-#include "platform/matrix/text_writer.h"
 #include "platform/ui/console_ui.h"
 
 namespace banking::cli {
 
 namespace {
-
-// Every report the printer closes goes to the end of one file: the first replaces what the file held, the
-// next ones follow it (a form feed between text pages of two reports).
-class AppendingFileOutput : public matrix::MatrixOutput {
- public:
-  AppendingFileOutput(QString path, matrix::MatrixFormat format) : path_(std::move(path)), format_(format) {}
-  QString destination() const override { return path_; }
-  bool deliver(const matrix::Document& document) override {
-    QByteArray bytes =
-        format_ == matrix::MatrixFormat::Text ? matrix::plainText(document) : matrix::escpBytes(document);
-    if (written_ && format_ == matrix::MatrixFormat::Text) bytes.prepend('\f');
-    QFile file(path_);
-    const QIODevice::OpenMode mode =
-        written_ ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(mode) || file.write(bytes) != bytes.size() || !file.flush())
-      throw Error(QStringLiteral("O arquivo %1 não pôde ser gravado: %2").arg(path_, file.errorString()));
-    written_ = true;
-    return true;
-  }
-
- private:
-  QString path_;
-  matrix::MatrixFormat format_;
-  bool written_ = false;
-};
 
 QList<qint64> keysOption(const QCommandLineParser& parser, const QString& name) {
   try {
@@ -180,7 +153,7 @@ int runDuplicatas(const QStringList& arguments) {
       const QString path = !out.isEmpty() ? out
                                           : matrix::pastaSpool() + QStringLiteral("/duplicatas_drovalune.") +
                                                 (text ? QStringLiteral("txt") : QStringLiteral("prn"));
-      printer.setOutput(std::make_unique<AppendingFileOutput>(path, matrixFormat));
+      printer.setOutput(std::make_unique<matrix::AppendingFileOutput>(path, matrixFormat));
     }
     screen.RDprint_Duplicata = &printer;
   }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "host/desktop/boleto_print_window.h"
+#include "host/desktop/duplicata_print_window.h"
 #include "host/desktop/return_screen_window.h"
 
 namespace banking::desktop {
@@ -29,6 +30,10 @@ MainWindow::MainWindow(host::ModuleHost& host) : host_(host), ui_(this) {
   });
   file->addAction(QStringLiteral("Imprimir &boletos..."), this, [this] {
     BoletoPrintWindow window(host_, ui_, this);
+    window.exec();
+  });
+  file->addAction(QStringLiteral("Imprimir &duplicatas..."), this, [this] {
+    DuplicataPrintWindow window(host_, ui_, this);
     window.exec();
   });
   file->addAction(QStringLiteral("Processar arquivo &retorno..."), this, [this] {

@@ -58,6 +58,11 @@ class HostInvoiceScreen {
   QString Condicoes_Especiais;
   bool Condicoes_Informadas = false;
 
+  // A preview: the duplicatas are composed as usual (the Kolvenhart file written, each Drovalune report
+  // delivered to the printer's output without a print set-up), nothing goes to a printer queue and nothing is
+  // marked.
+  bool visualizacao = false;
+
   // The receivables whose duplicatas the last call printed (the printer or the file accepted them).
   QList<qint64> duplicatasImpressas;
 };

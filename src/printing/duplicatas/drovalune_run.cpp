@@ -206,6 +206,10 @@ void Imprimir_Duplicatas_Drovalune(frame::HostInvoiceScreen& tela, db::Database&
 
     printer.Abrir();
     imprimirDrovalune(printer, d, tela.Condicoes_Especiais, extenso->linhas);
+    if (tela.visualizacao) {
+      printer.Fechar();
+      continue;
+    }
     const bool confirmada = printer.Setup();
     const bool entregue = printer.Fechar();
     if (!confirmada || !entregue) continue;

@@ -24,7 +24,8 @@ namespace banking::printing::duplicatas {
 //      duplicata state from 'G' to 'I' and commits it by itself.
 // A cancelled set-up prints and marks nothing for that receivable; the next one follows. A receivable
 // without an amount or whose words do not fit the three lines is left out and the user told which. A
-// printer or database error ends the run with the duplicatas before it printed and marked.
+// printer or database error ends the run with the duplicatas before it printed and marked. A preview
+// delivers every report to the printer's output without a set-up and marks nothing.
 void Imprimir_Duplicatas_Drovalune(frame::HostInvoiceScreen& tela, db::Database& db, ui::Ui& ui);
 
 }  // namespace banking::printing::duplicatas

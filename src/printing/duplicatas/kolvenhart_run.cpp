@@ -142,6 +142,7 @@ void Imprimir_Duplicatas_Kolvenhart(frame::HostInvoiceScreen& tela, db::Database
           .absoluteFilePath();
   gravar(caminho, texto ? paginasKolvenhart(duplicatas) : arquivoKolvenhart(duplicatas));
   tela.Arquivo_Duplicata = caminho;
+  if (tela.visualizacao) return;
   if (!texto && !tela.filaDuplicata.isEmpty()) {
     matrix::QueueOutput fila(tela.filaDuplicata, tela.programaFila);
     fila.sendFile(caminho);

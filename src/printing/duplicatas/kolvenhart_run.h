@@ -24,7 +24,8 @@ namespace banking::printing::duplicatas {
 //   4. only once the file is written and the queue accepted it, moves every printed receivable's duplicata
 //      state from 'G' to 'I', in one transaction.
 // Nothing found, nothing printable: a message, no file, nothing marked. A queue that refuses the job, a
-// file that cannot be written or a database error raises banking::Error with nothing marked.
+// file that cannot be written or a database error raises banking::Error with nothing marked. A preview
+// writes the file only.
 void Imprimir_Duplicatas_Kolvenhart(frame::HostInvoiceScreen& tela, db::Database& db, ui::Ui& ui);
 
 }  // namespace banking::printing::duplicatas

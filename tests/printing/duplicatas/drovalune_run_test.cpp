@@ -141,6 +141,16 @@ TEST_F(DrovaluneRun, AReportThePrinterDidNotTakeLeavesTheReceivableAsItWas) {
   EXPECT_EQ(estados(), QStringLiteral("101:G 102:G 103:I 104:G 105:G"));
 }
 
+TEST_F(DrovaluneRun, APreviewShowsEveryReportWithoutASetUpAndMarksNothing) {
+  ui.inputAnswers = {QString()};
+  tela->visualizacao = true;
+  print({101, 102});
+  EXPECT_EQ(output->delivered.size(), 2);
+  EXPECT_TRUE(ui.texts(QStringLiteral("matrixSetup")).isEmpty());
+  EXPECT_TRUE(tela->duplicatasImpressas.isEmpty());
+  EXPECT_EQ(estados(), QStringLiteral("101:G 102:G 103:I 104:G 105:G"));
+}
+
 TEST_F(DrovaluneRun, ANegativeAmountIsLeftOutAndNamedAndTheOthersPrint) {
   ui.inputAnswers = {QString()};
   print({105, 104});

@@ -102,5 +102,16 @@ TEST_F(KolvenhartRun, TextPagesAreWrittenAndNeverSentToTheQueue) {
   EXPECT_EQ(estados(), QStringLiteral("101:I 102:I 103:I 104:G 105:G"));
 }
 
+TEST_F(KolvenhartRun, APreviewWritesTheFileOnly) {
+  tela->visualizacao = true;
+  tela->filaDuplicata = QStringLiteral("duplicatas");
+  tela->programaFila = lp(true);
+  print({11});
+  EXPECT_EQ(read(QStringLiteral("Dup.txt")).count("\x1b\x0f"), 2);
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("lp.args"))));
+  EXPECT_TRUE(tela->duplicatasImpressas.isEmpty());
+  EXPECT_EQ(estados(), kUntouched);
+}
+
 }  // namespace
 }  // namespace banking::testing
