@@ -14,7 +14,7 @@ INSERT INTO zelqa_fin.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, I
                                CIDADE_COBRANCA, CEP_COBRANCA, UF_COBRANCA) VALUES
   (105, 'Cooperativa Agroindustrial dos Produtores Rurais do Vale do Rio Pardo e Região Ltda', 'J',
    '61.585.865/0001-51', '587.011.447.119', 'Avenida Presidente Juscelino Kubitschek de Oliveira', '12500',
-   'Distrito Industrial Engenheiro Paulo Sampaio', 'São Sebastião da Grama', '13790-000', 'SP',
+   'Distrito Industrial Paulo Sampaio', 'São Sebastião da Grama', '13790-000', 'SP',
    NULL, NULL, NULL, NULL, NULL, NULL);
 
 INSERT INTO zelqa_mat.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE,
