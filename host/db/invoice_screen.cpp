@@ -64,6 +64,7 @@ InvoiceScreen::InvoiceScreen(QSqlDatabase db) : db_(std::move(db)) {
                        "  join zelqa_fin.titulo_receber tr on tr.sequencial_titulo_receber = "
                        "rt.sequencial_titulo_receber")
                 << kFiltro;
+  base_ = SQL_Duplicata;
   SQL_Duplicata_Alternativo = kColunas;
   SQL_Duplicata_Alternativo
       << QStringLiteral(
@@ -102,6 +103,7 @@ void InvoiceScreen::escolher(int chave, const QList<qint64>& numeros) {
 
 void InvoiceScreen::escolherNotas(const QList<qint64>& notas) {
   escolher(0, notas);
+  SQL_Duplicata = base_;
   QSqlQuery q(db_);
   q.prepare(QStringLiteral(
       "SELECT rn.SEQUENCIAL_ROMANEIO FROM zelqa_mat.ROMANEIO_NOTA_SAIDA rn "

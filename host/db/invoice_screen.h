@@ -15,7 +15,8 @@ class InvoiceScreen : public frame::HostInvoiceScreen {
   explicit InvoiceScreen(QSqlDatabase db);
 
   // Chooses the invoices (key 0) whose duplicatas print; the screen's current delivery list becomes the
-  // one of the first chosen invoice that belongs to one (none: no row).
+  // one of the first chosen invoice that belongs to one (none: no row), and the duplicata statement its
+  // base one again (the export replaces it by the alternative when it uses that).
   void escolherNotas(const QList<qint64>& notas);
   // Chooses the receivables (key 2) whose duplicatas print.
   void escolherTitulos(const QList<qint64>& titulos);
@@ -24,6 +25,7 @@ class InvoiceScreen : public frame::HostInvoiceScreen {
   void escolher(int chave, const QList<qint64>& numeros);
 
   QSqlDatabase db_;
+  QStringList base_;
 };
 
 // The company's invoices with a duplicata still to print ('G'), directly or through their delivery list.

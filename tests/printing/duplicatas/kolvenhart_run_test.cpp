@@ -60,6 +60,10 @@ TEST_F(KolvenhartRun, InvoicesBilledByTheirDeliveryListTakeTheAlternativeStateme
   EXPECT_EQ(tela->duplicatasImpressas, (QList<qint64>{104}));
   EXPECT_EQ(estados(), QStringLiteral("101:G 102:G 103:I 104:I 105:G"));
   EXPECT_EQ(read(QStringLiteral("Dup.txt")).split('\n').value(9).mid(38, 6), QByteArray("001400"));
+
+  // The next choice on the same screen starts from the base statement again.
+  print({11});
+  EXPECT_EQ(tela->duplicatasImpressas, (QList<qint64>{101, 102}));
 }
 
 TEST_F(KolvenhartRun, NothingFoundWritesNothingAndSaysSo) {
