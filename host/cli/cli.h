@@ -41,6 +41,7 @@ bool openScreenSession(host::ModuleHost& host, const QCommandLineParser& parser,
 int runInitDb(const QStringList& arguments);
 int runInfo(const QStringList& arguments);
 int runBoletos(const QStringList& arguments);
+int runDuplicatas(const QStringList& arguments);
 int runReturn(const QStringList& arguments);
 int runBatches(const QStringList& arguments);
 int runSend(const QStringList& arguments);

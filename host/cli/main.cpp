@@ -30,6 +30,10 @@ const Command kCommands[] = {
      "boletos --layout banco_do_brasil|bradesco|credinosp|real|morvane [--receivables KEY,...] "
      "[--first-number N] [--out FILE] [--format escp|text] [--printer QUEUE]   print boletos",
      banking::cli::runBoletos},
+    {"duplicatas",
+     "duplicatas --layout kolvenhart|drovalune [--invoices KEY,...] [--receivables KEY,...] "
+     "[--special-conditions TEXT] [--out FILE] [--format escp|text] [--printer QUEUE]   print duplicatas",
+     banking::cli::runDuplicatas},
     {"return", "return FILE --bank CODE [--format table|csv|json]   read a return file, print the grid",
      banking::cli::runReturn},
     {"batches", "batches [--sent] [--format table|csv|json]   list the approved (or sent) payment batches",

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "host/common/module_host.h"
+#include "host/desktop/duplicata_print_window.h"
 #include "host/desktop/main_window.h"
 #include "host/desktop/return_screen_window.h"
 #include "platform/error.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
                     QStringLiteral("FILE")});
   parser.addOption({QStringLiteral("bank"), QStringLiteral("Bank of the return file (with --return-file)."),
                     QStringLiteral("CODE")});
+  parser.addOption({QStringLiteral("duplicatas"), QStringLiteral("Opens the duplicata print window.")});
   parser.process(app);
 
   banking::host::ModuleHost host;
@@ -56,6 +58,11 @@ int main(int argc, char** argv) {
       banking::desktop::ReturnScreenWindow screen(host, window->ui(), window.get());
       screen.readWhenShown(parser.value(QStringLiteral("bank")).toLongLong(),
                            parser.value(QStringLiteral("return-file")));
+      screen.exec();
+    });
+  if (parser.isSet(QStringLiteral("duplicatas")))
+    QTimer::singleShot(0, window.get(), [&] {
+      banking::desktop::DuplicataPrintWindow screen(host, window->ui(), window.get());
       screen.exec();
     });
   const int result = app.exec();

@@ -7,6 +7,7 @@
 
 #include "frame/check_exports.h"
 #include "host/desktop/boleto_print_window.h"
+#include "host/desktop/duplicata_print_window.h"
 #include "host/desktop/return_screen_window.h"
 
 namespace banking::desktop {
@@ -40,6 +41,10 @@ MainWindow::MainWindow(host::ModuleHost& host) : host_(host), ui_(this) {
     } catch (const std::exception& e) {
       ui_.error(QString::fromUtf8(e.what()));
     }
+  });
+  file->addAction(QStringLiteral("Imprimir &duplicatas..."), this, [this] {
+    DuplicataPrintWindow window(host_, ui_, this);
+    window.exec();
   });
   file->addAction(QStringLiteral("Processar arquivo &retorno..."), this, [this] {
     ReturnScreenWindow window(host_, ui_, this);

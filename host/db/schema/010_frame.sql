@@ -15,7 +15,8 @@ CREATE TABLE zelqa.CONFIG_ZELQA (
   VALIDAR_CNPJ_CPF INTEGER,
   OBRIGATORIO_BANCO_PAGAR INTEGER,
   CODIGO_COOPERATIVA VARCHAR(20),
-  IMPRESSAO_VENCIMENTO_FAT INTEGER
+  -- 'O': the duplicatas print the receivable's original due date; otherwise its current one.
+  IMPRESSAO_VENCIMENTO_FAT VARCHAR(1)
 );
 
 -- The database users (what the server's user catalogue is on a database server). Passwords only as

@@ -1,8 +1,5 @@
 #include "printing/checks/check_screen.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 
@@ -12,6 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/error.h"
 #include "platform/matrix/queue_output.h"
+#include "platform/matrix/spool_folder.h"
 #include "platform/settings.h"
 #include "platform/text/cp1252_file.h"
 #include "platform/text/number_format.h"
@@ -35,15 +33,6 @@ constexpr int kTamanhoNominal = 40;
 QString novaTabela() {
   static std::atomic<int> contador{0};
   return QStringLiteral("work_cheque_%1").arg(++contador);
-}
-
-// The user's own spool folder for files printed as text, readable by its owner only.
-QString pastaSpool() {
-  const QString pasta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/banking/spool");
-  if (!QDir().mkpath(pasta)) throw Error(QStringLiteral("A pasta %1 não pôde ser criada.").arg(pasta));
-  QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return pasta;
 }
 
 QList<ChequeImpresso> emOrdemDeNumero(QList<ChequeImpresso> cheques) {
@@ -546,7 +535,7 @@ bool TF_Impressao_Cheque_Feldora::SpeedButton1Click() {
   }
 
   const QString arquivo =
-      arquivoCopia.isEmpty() ? pastaSpool() + QStringLiteral("/Cheque.txt") : arquivoCopia;
+      arquivoCopia.isEmpty() ? matrix::pastaSpool() + QStringLiteral("/Cheque.txt") : arquivoCopia;
   text::TextFileWriter writer;
   writer.open(arquivo);
   for (const QString& linha : linhas) writer.writeLine(linha);
