@@ -15,7 +15,7 @@ export BANKING_TEST_SERVER QT_QPA_PLATFORM=offscreen
 not_yet='DataModuleTest\.LogoOfTheCurrentCompanyOrNothing'
 not_yet+='|CliInProcessTest\.ScreenJobsPassTheServerClockGuardOfTheExports'
 not_yet+='|QueryTest\.BindsByNameIgnoringCaseAndStoresDatesCanonically'
-not_yet+='|PipelineTest\.(EmptyTextInDateAndNumberColumnsReadsAsNull|CommitAdvancesOnlyTheBatchAccountsCounterInOneTransaction)'
+not_yet+='|PipelineTest\.EmptyTextInDateAndNumberColumnsReadsAsNull'
 not_yet+='|Cnab240BadInput\.ADatabaseFailureWhileMatchingIsReportedNotTakenForAnUnmatchedLine'
 # Merged alongside the server backend and not yet made to run on it: one stores a 5-character clearing code in
 # a 3-character column.

@@ -27,7 +27,7 @@ int runCancel(const QStringList& arguments) {
     throw Error(QStringLiteral("O pagamento %1 não está entre os pagamentos enviados.").arg(batch));
   screen.b_cancelarClick();
   screen.FormShow();
-  return screen.localizar(batch) ? kRefused : kOk;
+  return console.errorShown() || screen.localizar(batch) ? kRefused : kOk;
 }
 
 }  // namespace banking::cli

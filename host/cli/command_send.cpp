@@ -7,6 +7,7 @@
 #include "host/common/module_host.h"
 #include "platform/error.h"
 #include "platform/report/report.h"
+#include "remessa/remessa_state.h"
 #include "remessa/send_screen.h"
 
 namespace banking::cli {
@@ -42,9 +43,10 @@ int runSend(const QStringList& arguments) {
     return QDir(folder.isEmpty() ? QDir::currentPath() : folder)
         .filePath(QStringLiteral("INCONSISTENCIAS_PG%1.pdf").arg(batch));
   });
+  remessa::remessaState().enviado = false;
   screen.b_enviarClick();
-  screen.FormShow();
-  return screen.localizar(batch) ? kRefused : kOk;
+  // Sent by this run: another workstation may have sent the batch while this run gave up.
+  return remessa::remessaState().enviado ? kOk : kRefused;
 }
 
 }  // namespace banking::cli

@@ -15,9 +15,21 @@ class RemessaConsole : public ui::ConsoleUi {
   explicit RemessaConsole(std::optional<QString> password) : password_(std::move(password)) {}
 
   ui::Answer showModal(ui::ModalForm& form) override;
+  void error(const QString& text) override {
+    errorShown_ = true;
+    ConsoleUi::error(text);
+  }
+  void errorForm(const QString& message, const QString& technicalMessage) override {
+    errorShown_ = true;
+    ConsoleUi::errorForm(message, technicalMessage);
+  }
+  // Whether the module reported an error: the job did not do what was asked, even when the batch ended up
+  // in the state asked for (another workstation sent or cancelled it meanwhile).
+  bool errorShown() const { return errorShown_; }
 
  private:
   std::optional<QString> password_;
+  bool errorShown_ = false;
 };
 
 // The password given in the environment (BANKING_PASSWORD), if any; the variable is removed from the

@@ -355,6 +355,7 @@ void Run::confirmar() {
       throw Abort();
     }
     transacao.commit();
+    estado().enviado = true;
   } catch (...) {
     // The batch stays approved: its file must not stay behind looking like a remessa that was sent.
     QFile::remove(caminho_);
@@ -368,6 +369,7 @@ void executarGerador(Layout& layout, TF_Enviar_Pagamento_Banco** tela,
   if (!tela || !*tela || !senha)
     throw Error(QStringLiteral("A tela de envio de pagamentos não está aberta."));
   if ((*tela)->Q_Pagamento.eof()) throw Error(QStringLiteral("Nenhum pagamento selecionado."));
+  remessaState().enviado = false;
   Run run(layout, **tela, *senha);
   run.executar();
 }

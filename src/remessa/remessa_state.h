@@ -10,12 +10,15 @@ class TF_Enviar_Pagamento_Banco;
 
 // The module-wide state of the remessa run under way, shared by the generators and the file check: the
 // remessa file (written by the generator, re-read by the check), the number of detail records the
-// generator counted and the problem flag (1 stops the batch from being marked as sent).
+// generator counted, the problem flag (1 stops the batch from being marked as sent) and whether the last run
+// marked its batch as sent (another workstation may have sent the same batch meanwhile: the batch's state
+// alone does not say that this run sent it).
 struct RemessaState {
   text::TextFileWriter Arquivo_Remessa;
-  QString caminho;      // the file's path
-  qint64 detalhes = 0;  // detail counter
-  int problema = 0;     // problem flag
+  QString caminho;       // the file's path
+  qint64 detalhes = 0;   // detail counter
+  int problema = 0;      // problem flag
+  bool enviado = false;  // the last run committed its batch as sent
 };
 
 RemessaState& remessaState();

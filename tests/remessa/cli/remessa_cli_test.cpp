@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
+#include <memory>
 
+#include "platform/db/open_location.h"
 #include "support/cli_run.h"
+#include "support/server_databases.h"
 
 namespace banking {
 namespace {
@@ -16,19 +23,30 @@ using testing::CliRun;
 
 class RemessaCliTest : public ::testing::Test {
  protected:
+  // The demo database in a folder of the test's own, or on the test server (a database of the test's own,
+  // its files in the same folder) when BANKING_TEST_SERVER names one.
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    db = dir.filePath(QStringLiteral("data"));
-    const CliRun created =
-        banking({QStringLiteral("init-db"), QStringLiteral("--db"), db, QStringLiteral("--demo")});
+    const QString files = dir.filePath(QStringLiteral("data"));
+    QStringList init{QStringLiteral("init-db"), QStringLiteral("--demo")};
+    if (testing::testServer().isEmpty()) {
+      db = files;
+    } else {
+      db = testing::createServerDatabase();
+      init << QStringLiteral("--force") << QStringLiteral("--files") << files;
+    }
+    const CliRun created = banking(init << QStringLiteral("--db") << db);
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
-    remessa = db + QStringLiteral("/remessa/");
+    remessa = files + QStringLiteral("/remessa/");
     ASSERT_TRUE(created.out.contains(QStringLiteral("Remessa files of the demo accounts go to ") + remessa))
         << created.out.toStdString();
   }
 
-  CliRun banking(const QStringList& args, const QString& password = QString(),
-                 const QString& user = QStringLiteral("ANA")) {
+  void TearDown() override {
+    if (!testing::testServer().isEmpty() && !db.isEmpty()) testing::dropServerDatabase(db);
+  }
+
+  QProcessEnvironment environment(const QString& password, const QString& user) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("BANKING_DB"), db);
     env.insert(QStringLiteral("BANKING_USER"), user);
@@ -36,8 +54,64 @@ class RemessaCliTest : public ::testing::Test {
       env.remove(QStringLiteral("BANKING_PASSWORD"));
     else
       env.insert(QStringLiteral("BANKING_PASSWORD"), password);
-    return testing::runBanking(args, env);
+    return env;
   }
+
+  CliRun banking(const QStringList& args, const QString& password = QString(),
+                 const QString& user = QStringLiteral("ANA")) {
+    return testing::runBanking(args, environment(password, user));
+  }
+
+  // Runs of the command-line host as ANA started at the same moment, as from several workstations; their
+  // results once all have ended.
+  QList<CliRun> together(const QList<QStringList>& runs) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+      auto& p = processes.emplace_back(std::make_unique<QProcess>());
+      p->setProcessEnvironment(environment(QStringLiteral("ana-demo-2026"), QStringLiteral("ANA")));
+      p->setWorkingDirectory(dir.path());
+      p->setStandardInputFile(QProcess::nullDevice());
+    }
+    for (std::size_t i = 0; i < processes.size(); ++i)
+      processes[i]->start(QStringLiteral(BANKING_BIN_DIR "/banking"), runs[qsizetype(i)]);
+    QList<CliRun> results;
+    for (auto& p : processes) {
+      p->waitForFinished(120000);
+      results.append({p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1,
+                      QString::fromUtf8(p->readAllStandardOutput()),
+                      QString::fromUtf8(p->readAllStandardError())});
+    }
+    return results;
+  }
+
+  // The first column of a statement's rows, read from the database as it stands.
+  QStringList column(const QString& sql) {
+    const QString name = QUuid::createUuid().toString();
+    QStringList out;
+    {
+      QSqlDatabase conn = db::openLocation(name, db, false);
+      QSqlQuery q(conn);
+      EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+      while (q.next()) out << q.value(0).toString();
+      conn.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+  }
+  QString batchState(int batch) {
+    return column(QStringLiteral("SELECT SITUACAO || '/' || COALESCE(NOME_ARQUIVO, '-') "
+                                 "FROM zelqa_fin.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = %1")
+                      .arg(batch))
+        .value(0);
+  }
+  int accountCounter() {
+    return column(
+               QStringLiteral("SELECT COALESCE(SEQUENCIAL_PAGA_ELETRONICO, 0) FROM "
+                              "zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_CONTA_CORRENTE = 1"))
+        .value(0)
+        .toInt();
+  }
+  QStringList remessaFiles() { return QDir(remessa).entryList(QDir::Files, QDir::Name); }
 
   // The name the generator gives today's n-th file of a payment date.
   static QString todaysName(int counter) {
@@ -217,6 +291,73 @@ TEST_F(RemessaCliTest, RefusesWithoutTheRightOrAPasswordOrABatch) {
       banking({QStringLiteral("cancel"), QStringLiteral("1")}, QStringLiteral("ana-demo-2026")).exitCode, 1);
   EXPECT_EQ(banking({QStringLiteral("send")}).exitCode, 2);
   EXPECT_EQ(banking({QStringLiteral("send"), QStringLiteral("1"), QStringLiteral("2")}).exitCode, 2);
+}
+
+// Workstations that send or cancel the same batch at the same moment: whichever order the database puts them
+// in, the batch is sent at most once, every file left in the folder belongs to a batch marked sent with its
+// name, the account's counter moves once per file, and a run that lost is told and leaves nothing behind.
+TEST_F(RemessaCliTest, TwoSendsOfOneBatchAtOnceMakeOneFileAndOneCounterStep) {
+  const int counter = accountCounter();
+  const QStringList before = remessaFiles();
+  const QList<CliRun> runs = together(
+      {{QStringLiteral("send"), QStringLiteral("1")}, {QStringLiteral("send"), QStringLiteral("1")}});
+  ASSERT_EQ(runs.size(), 2);
+  const int won = (runs[0].exitCode == 0) + (runs[1].exitCode == 0);
+  EXPECT_EQ(won, 1) << runs[0].err.toStdString() << runs[1].err.toStdString();
+  const CliRun& lost = runs[0].exitCode == 0 ? runs[1] : runs[0];
+  EXPECT_EQ(lost.exitCode, 1) << lost.err.toStdString();
+  EXPECT_TRUE(lost.err.contains(QStringLiteral("foi alterado por outro usuário")) ||
+              lost.err.contains(QStringLiteral("não está entre os pagamentos aprovados")) ||
+              lost.err.contains(QStringLiteral("já existe no diretório")))
+      << lost.err.toStdString();
+
+  QStringList added = remessaFiles();
+  for (const QString& f : before) added.removeAll(f);
+  ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
+  EXPECT_EQ(QStringLiteral("E/") + added[0], batchState(1) + QStringLiteral(".REM"));
+  EXPECT_EQ(accountCounter(), counter + 1);
+}
+
+TEST_F(RemessaCliTest, SendAndCancelOfOneBatchAtOnceLeaveItWholeEitherWay) {
+  // Batch 3 is sent; one workstation cancels it while another tries to send it.
+  const int counter = accountCounter();
+  const QStringList before = remessaFiles();
+  const QList<CliRun> runs = together(
+      {{QStringLiteral("cancel"), QStringLiteral("3")}, {QStringLiteral("send"), QStringLiteral("3")}});
+  ASSERT_EQ(runs.size(), 2);
+  EXPECT_EQ(runs[0].exitCode, 0) << runs[0].err.toStdString();  // the cancel always finds it sent
+  QStringList added = remessaFiles();
+  for (const QString& f : before) added.removeAll(f);
+  if (runs[1].exitCode == 0) {
+    // The send came after the cancel: sent again, under a new file.
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(QStringLiteral("E/") + added[0], batchState(3) + QStringLiteral(".REM"));
+    EXPECT_EQ(accountCounter(), counter + 1);
+  } else {
+    EXPECT_EQ(runs[1].exitCode, 1) << runs[1].err.toStdString();
+    EXPECT_TRUE(added.isEmpty()) << added.join(u' ').toStdString();
+    EXPECT_TRUE(batchState(3).startsWith(QStringLiteral("A/"))) << batchState(3).toStdString();
+    EXPECT_EQ(accountCounter(), counter);
+  }
+}
+
+TEST_F(RemessaCliTest, TwoBatchesOfOneAccountSentAtOnceGetTwoFiles) {
+  ASSERT_EQ(
+      banking({QStringLiteral("cancel"), QStringLiteral("3")}, QStringLiteral("ana-demo-2026")).exitCode, 0);
+  const int counter = accountCounter();
+  const QList<CliRun> runs = together(
+      {{QStringLiteral("send"), QStringLiteral("1")}, {QStringLiteral("send"), QStringLiteral("3")}});
+  ASSERT_EQ(runs.size(), 2);
+  EXPECT_EQ(runs[0].exitCode, 0) << runs[0].err.toStdString();
+  EXPECT_EQ(runs[1].exitCode, 0) << runs[1].err.toStdString();
+  const QString one = batchState(1);
+  const QString three = batchState(3);
+  EXPECT_TRUE(one.startsWith(QStringLiteral("E/PG"))) << one.toStdString();
+  EXPECT_TRUE(three.startsWith(QStringLiteral("E/PG"))) << three.toStdString();
+  EXPECT_NE(one, three);
+  EXPECT_TRUE(QFile::exists(remessa + one.mid(2) + QStringLiteral(".REM")));
+  EXPECT_TRUE(QFile::exists(remessa + three.mid(2) + QStringLiteral(".REM")));
+  EXPECT_EQ(accountCounter(), counter + 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "frame/datamodule.h"
+#include "platform/db/open_location.h"
 #include "platform/error.h"
 #include "remessa/log_report.h"
 #include "remessa/password_dialog.h"
@@ -38,6 +39,28 @@ class PipelineTest : public RemessaFixture {
                       "WHERE SEQUENCIAL_CONTA_CORRENTE = ?"),
                   {account})
         .toLongLong();
+  }
+
+  // Makes the statement that marks a batch as sent fail: with an error, or (on the server) by dropping the
+  // connection in the middle of the transaction, as a server that goes away would.
+  void failMarkingSent(bool dropConnection) {
+    if (!onServer()) {
+      ASSERT_FALSE(dropConnection);
+      exec(QStringLiteral(
+          "CREATE TRIGGER zelqa_fin.RECUSA_ENVIO BEFORE UPDATE OF SITUACAO ON PAGAMENTO_ELETRONICO "
+          "WHEN NEW.SITUACAO = 'E' BEGIN SELECT RAISE(ABORT, 'envio recusado'); END"));
+      return;
+    }
+    exec(QStringLiteral("CREATE FUNCTION zelqa_fin.recusa_envio() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                        "BEGIN %1 END $$")
+             .arg(dropConnection ? QStringLiteral("PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                                  "PERFORM pg_sleep(5); RETURN NEW;")
+                                 : QStringLiteral("RAISE EXCEPTION 'envio recusado';")));
+    exec(QStringLiteral(
+        "CREATE TRIGGER recusa_envio BEFORE UPDATE OF SITUACAO ON zelqa_fin.PAGAMENTO_ELETRONICO "
+        "FOR EACH ROW WHEN (NEW.SITUACAO = 'E') EXECUTE FUNCTION zelqa_fin.recusa_envio()"));
+    // Also under the test session's replica role, which holds back ordinary triggers.
+    exec(QStringLiteral("ALTER TABLE zelqa_fin.PAGAMENTO_ELETRONICO ENABLE ALWAYS TRIGGER recusa_envio"));
   }
 
   QString fileName(qint64 batch) {
@@ -296,9 +319,7 @@ TEST_F(PipelineTest, CommitAdvancesOnlyTheBatchAccountsCounterInOneTransaction) 
   EXPECT_EQ(counter(2), 0);
 
   // A failure on the last statement undoes the first two; the file does not stay behind as if sent.
-  exec(QStringLiteral(
-      "CREATE TRIGGER zelqa_fin.RECUSA_ENVIO BEFORE UPDATE OF SITUACAO ON PAGAMENTO_ELETRONICO "
-      "WHEN NEW.SITUACAO = 'E' BEGIN SELECT RAISE(ABORT, 'envio recusado'); END"));
+  failMarkingSent(false);
   addBatch(50, {2001});
   ui.clear();
   EXPECT_THROW(send(50), DbError);
@@ -306,6 +327,31 @@ TEST_F(PipelineTest, CommitAdvancesOnlyTheBatchAccountsCounterInOneTransaction) 
   EXPECT_TRUE(fileName(50).isEmpty());
   EXPECT_EQ(batchState(50), QStringLiteral("A"));
   EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("PG161200.REM")});
+}
+
+TEST_F(PipelineTest, ConnectionLostWhileMarkingTheBatchSentLeavesItApprovedAndNoFile) {
+  if (!onServer()) GTEST_SKIP() << "a connection that drops belongs to a server";
+  failMarkingSent(true);
+  EXPECT_THROW(send(1), DbError);
+  EXPECT_TRUE(filesInFolder().isEmpty()) << filesInFolder().join(u' ').toStdString();
+  // What the server kept, seen from a connection of its own.
+  const QString name = QStringLiteral("after-drop");
+  {
+    QSqlDatabase other = db::openLocation(name, location, false);
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("SELECT P.SITUACAO, P.NOME_ARQUIVO, C.SEQUENCIAL_PAGA_ELETRONICO FROM "
+                       "zelqa_fin.PAGAMENTO_ELETRONICO P "
+                       "JOIN zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO C ON C.SEQUENCIAL_CONTA_CORRENTE = "
+                       "P.SEQUENCIAL_CONTA_CORRENTE WHERE P.SEQUENCIAL_PAGAMENTO = 1")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("A"));
+    EXPECT_TRUE(q.value(1).isNull());
+    EXPECT_EQ(q.value(2).toLongLong(), 0);
+    q = QSqlQuery();
+    other.close();
+  }
+  QSqlDatabase::removeDatabase(name);
 }
 
 TEST_F(PipelineTest, FileThatFailsItsCheckStaysButTheBatchIsNotSent) {
