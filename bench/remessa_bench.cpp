@@ -132,6 +132,9 @@ void BM_RemessaCnab240(benchmark::State& state) {
         QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ?"),
         {folder.path() + QStringLiteral("/")});
     buildBatch(db, n);
+    // The statistics a database in use has (a server's autovacuum gathers them shortly after a bulk load;
+    // without them it plans the batch's lotes for a handful of rows).
+    run(db, QStringLiteral("ANALYZE"));
     frame::shutDown();
     frame::startUp();
     frame::setLocalClock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 30)); });

@@ -10,14 +10,7 @@ cluster=$(mktemp -d /tmp/banking-pg.XXXXXX)
 trap 'scripts/pg-throwaway.sh stop "$cluster"' EXIT
 BANKING_TEST_SERVER=$(scripts/pg-throwaway.sh start "$cluster")
 export BANKING_TEST_SERVER QT_QPA_PLATFORM=offscreen
-# Tests whose own SQL or expectations are still the embedded engine's (an SQLite trigger, blob literal or
-# error text, '' stored in a date column, an untyped "? + ?") and do not run on the server yet.
-not_yet='DataModuleTest\.LogoOfTheCurrentCompanyOrNothing'
-not_yet+='|CliInProcessTest\.ScreenJobsPassTheServerClockGuardOfTheExports'
-not_yet+='|QueryTest\.BindsByNameIgnoringCaseAndStoresDatesCanonically'
-not_yet+='|PipelineTest\.EmptyTextInDateAndNumberColumnsReadsAsNull'
-not_yet+='|Cnab240BadInput\.ADatabaseFailureWhileMatchingIsReportedNotTakenForAnUnmatchedLine'
-# Merged alongside the server backend and not yet made to run on it: one stores a 5-character clearing code in
-# a 3-character column.
-not_yet+='|Cnab240Test\.PaymentsSentAsDocStopAtTheLogBeforeAnyFile'
+# Tests that replace the server clock inside the test process, which a server's own connections of the
+# command line do not see.
+not_yet='CliInProcessTest\.ScreenJobsPassTheServerClockGuardOfTheExports'
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" -E "$not_yet"

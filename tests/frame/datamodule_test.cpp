@@ -67,7 +67,7 @@ TEST_F(DataModuleTest, LogoOfTheCurrentCompanyOrNothing) {
   EXPECT_FALSE(dataModule().Logotipo_Empresa().isNull());
   exec(QStringLiteral("UPDATE zelqa_fis.EMPRESA SET LOGOTIPO = NULL"));
   EXPECT_TRUE(dataModule().Logotipo_Empresa().isNull());
-  exec(QStringLiteral("UPDATE zelqa_fis.EMPRESA SET LOGOTIPO = X'00010203'"));
+  exec(QStringLiteral("UPDATE zelqa_fis.EMPRESA SET LOGOTIPO = ?"), {QByteArray("\x00\x01\x02\x03", 4)});
   EXPECT_TRUE(dataModule().Logotipo_Empresa().isNull());
   dataModule().Database1.disconnect();
   EXPECT_TRUE(dataModule().Logotipo_Empresa().isNull());

@@ -54,7 +54,10 @@ class QueryTest : public testing::HostFixture {
 };
 
 TEST_F(QueryTest, BindsByNameIgnoringCaseAndStoresDatesCanonically) {
-  EXPECT_EQ(one(QStringLiteral("SELECT :A + :a FROM DUAL"), {{QStringLiteral("a"), 2}}).toInt(), 4);
+  EXPECT_EQ(one(QStringLiteral("SELECT CAST(:A AS INTEGER) + CAST(:a AS INTEGER) FROM DUAL"),
+                {{QStringLiteral("a"), 2}})
+                .toInt(),
+            4);
   EXPECT_EQ(one(QStringLiteral("SELECT :d FROM DUAL"), {{QStringLiteral("D"), QDate(2026, 2, 3)}}).toString(),
             QStringLiteral("2026-02-03"));
   EXPECT_EQ(one(QStringLiteral("SELECT :d FROM DUAL"),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QSqlQuery>
 
 #include "frame/datamodule.h"
@@ -408,6 +410,8 @@ TEST_F(Cnab240Test, PaymentsSentAsDocStopAtTheLogBeforeAnyFile) {
   };
   qint64 batch = 30;
   for (const Case& c : cases) {
+    // A server holds the column to its three characters; only the embedded engine keeps a longer text.
+    if (onServer() && std::strlen(c.camara) > 3) continue;
     SCOPED_TRACE(QStringLiteral("modality %1, clearing house '%2'")
                      .arg(QLatin1String(c.modalidade), QLatin1String(c.camara))
                      .toStdString());

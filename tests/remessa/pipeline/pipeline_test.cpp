@@ -196,6 +196,8 @@ TEST_F(PipelineTest, EachCheckLogsItsMessage) {
 // reads as having none of them, instead of failing the batch query ("to_char: value is not a date") or
 // the amounts ("Valor numérico inválido").
 TEST_F(PipelineTest, EmptyTextInDateAndNumberColumnsReadsAsNull) {
+  // Only the embedded engine stores text in a date or number column; a server refuses it when written.
+  if (onServer()) GTEST_SKIP() << "a server's date and number columns hold no text";
   addBatch(61, {2002},
            {{"T.DATA_VENCIMENTO", ""},
             {"T.DATA_DESCONTO", ""},

@@ -160,7 +160,9 @@ TEST_F(Cnab240BadInput, ADatabaseFailureWhileMatchingIsReportedNotTakenForAnUnma
   readFile(fixture("lf_line_ends.ret"));
   ASSERT_EQ(errorForms().size(), 1);
   const QString technical = ui.events().last().detail;
-  EXPECT_TRUE(technical.contains(QStringLiteral("no such table"))) << technical.toStdString();
+  // The engine's own words, naming the table it could not find.
+  EXPECT_TRUE(technical.contains(QStringLiteral("item_pagamento_eletronico"), Qt::CaseInsensitive))
+      << technical.toStdString();
   EXPECT_FALSE(screen->processButtonEnabled());
 }
 
