@@ -18,6 +18,7 @@ struct PaymentItem {
   QChar tipo;                        // "D" an item of a payable, "T" a transfer between own accounts
   QVariant sequencialTituloPagar;    // the payable; null for a transfer
   QVariant idTituloPagarModalidade;  // the payable's modality; null for a transfer
+  QVariant sequencialItem;           // the item's key, where the line did not give it (a tracking code)
 };
 
 // Where a reader looks its references up.
@@ -39,6 +40,11 @@ class PaymentItemLookup {
 
   std::optional<PaymentItem> find(const ItemKey& key);
 
+  // The item of a payable whose modality carries the tracking code of a tracked bill (DDA), among the items
+  // still awaiting their return (the latest one when the code was sent more than once); the statement is
+  // prepared on first use.
+  std::optional<PaymentItem> byTrackingCode(const QString& code);
+
  private:
   std::optional<PaymentItem> payable(qint64 sequencial);
   std::optional<PaymentItem> transfer(qint64 sequencial);
@@ -46,6 +52,8 @@ class PaymentItemLookup {
   LookupSet set_;
   db::Query payables_;
   db::Query transfers_;
+  db::Database& db_;
+  std::optional<db::Query> tracked_;
 };
 
 }  // namespace banking::retorno
