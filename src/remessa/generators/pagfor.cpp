@@ -506,10 +506,13 @@ class Pagfor : public Layout {
     if (m == QLatin1String("30") && r.blank(kRastreamento)) run.registrar(mensagem::codigoRastreamento(), r);
     if (modalidadeConhecida(m)) {
       const Record<Ctx>& registro = detalhe(m, bradesco);
-      verificacao::valoresNegativos(run, r, registro.amounts(c));
-      // Padding never cuts: a value longer than its field would shift the rest of the record.
-      for (const auto& [inicio, largura] : registro.overflows(c))
-        run.registrar(mensagem::campoExcedido(registro.name(), inicio, inicio + largura - 1), r);
+      const std::vector<text::Decimal> valores = registro.amounts(c);
+      verificacao::valoresNegativos(run, r, valores);
+      // Padding never cuts: a value longer than its field would shift the rest of the record (a negative
+      // amount, logged already, is not counted twice).
+      if (!verificacao::algumValorNegativo(valores))
+        for (const auto& [inicio, largura] : registro.overflows(c))
+          run.registrar(mensagem::campoExcedido(registro.name(), inicio, inicio + largura - 1), r);
     }
     if (primeiraLinha_) {
       primeiraLinha_ = false;
