@@ -1,7 +1,9 @@
 // Throughput of the whole remessa generator (queries, validation, writing, file check, commit) on a host
 // database in memory, for a batch of mixed payments: every record kind of the FEBRABAN CNAB240 layout
 // (credits, DOC and TED with Segments A+B, boletos with J+J-52, utility bills with O, FGTS with O+W, DARF,
-// GPS and DARF Simples with N) and transfers between own accounts, in equal shares.
+// GPS and DARF Simples with N) and transfers between own accounts, in equal shares; and the same for the
+// Bradesco PAGFOR layout (every modality of its demo batch: credits, payment order, TEDs, tracked bills,
+// boletos, and transfers).
 //
 //   build/bench/remessa_bench                  (both sizes)
 //   build/bench/remessa_bench --benchmark_filter=/100000
@@ -63,19 +65,35 @@ QString copyRows(QSqlDatabase& db, const QString& schema, const QString& table, 
            templateExpr, where);
 }
 
-// Batch kLote of `n` payments: the twelve demo payables of batch 1 (every record kind) and the demo transfer,
-// in turn.
-void buildBatch(QSqlDatabase& db, qint64 n) {
-  const QString payable = QStringLiteral("(i % 13) < 12");
+// Where a batch's payments are copied from: `payables` demo payables from `firstTitle` (with their
+// modalities from `firstModality`) and one demo transfer, in turn, for the bank account `account`.
+struct Templates {
+  qint64 firstTitle;
+  qint64 firstModality;
+  qint64 payables;
+  qint64 transfer;
+  qint64 account;
+};
+// The CNAB240 batch 1 of the Sicoob account: twelve payables (every record kind) and a transfer.
+constexpr Templates kCnab240{1001, 2001, 12, 501, 1};
+// The PAGFOR batch 60 of the Bradesco account: ten payables (every modality) and a transfer.
+constexpr Templates kPagfor{6001, 6101, 10, 6301, 60};
+
+// Batch kLote of `n` payments copied from the templates in turn.
+void buildBatch(QSqlDatabase& db, qint64 n, const Templates& t) {
+  const QString cycle = QString::number(t.payables + 1);
+  const QString payable = QStringLiteral("(i % %1) < %2").arg(cycle).arg(t.payables);
   const QString titleKey = QStringLiteral("1000000 + i");
   run(db,
       copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
-               QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("1001 + (i % 13)"),
+               QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+               QStringLiteral("%1 + (i % %2)").arg(t.firstTitle).arg(cycle),
                {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable),
       {n});
   run(db,
       copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
-               QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2001 + (i % 13)"),
+               QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"),
+               QStringLiteral("%1 + (i % %2)").arg(t.firstModality).arg(cycle),
                {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
                 {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
                payable),
@@ -85,20 +103,21 @@ void buildBatch(QSqlDatabase& db, qint64 n) {
           "INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
           "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
           "WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq WHERE i < ? - 1) "
-          "SELECT 3000000 + i, ?, 1000000 + i, 2000000 + i FROM seq WHERE (i % 13) < 12"),
+          "SELECT 3000000 + i, ?, 1000000 + i, 2000000 + i FROM seq WHERE %1")
+          .arg(payable),
       {n, kLote});
   run(db,
       copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
-               QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("501"),
+               QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QString::number(t.transfer),
                {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
                 {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
-               QStringLiteral("(i % 13) = 12")),
+               QStringLiteral("(i % %1) = %2").arg(cycle).arg(t.payables)),
       {n});
   run(db,
       QStringLiteral("INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, "
                      "SEQUENCIAL_CONTA_CORRENTE, DATA, USUARIO, DATA_PAGAMENTO, VALOR_TOTAL, SITUACAO, TIPO) "
-                     "VALUES (?, 1, 1, '2026-12-14', 'ANA', '2026-12-21', 0, 'A', 'E')"),
-      {kLote});
+                     "VALUES (?, 1, ?, '2026-12-14', 'ANA', '2026-12-21', 0, 'A', 'E')"),
+      {kLote, t.account});
 }
 
 long currentRssKb() {
@@ -116,7 +135,7 @@ long peakRssKb() {
   return usage.ru_maxrss;
 }
 
-void BM_RemessaCnab240(benchmark::State& state) {
+void runRemessa(benchmark::State& state, const Templates& templates) {
   const qint64 n = state.range(0);
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
   const QString location = QStringLiteral("memory:bench-") + id;
@@ -129,7 +148,7 @@ void BM_RemessaCnab240(benchmark::State& state) {
     run(db,
         QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ?"),
         {folder.path() + QStringLiteral("/")});
-    buildBatch(db, n);
+    buildBatch(db, n, templates);
     frame::shutDown();
     frame::startUp();
     frame::setLocalClock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 30)); });
@@ -161,6 +180,15 @@ void BM_RemessaCnab240(benchmark::State& state) {
   QSqlDatabase::removeDatabase(id);
 }
 
+void BM_RemessaCnab240(benchmark::State& state) {
+  runRemessa(state, kCnab240);
+}
+
+void BM_RemessaPagfor(benchmark::State& state) {
+  runRemessa(state, kPagfor);
+}
+
 BENCHMARK(BM_RemessaCnab240)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RemessaPagfor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

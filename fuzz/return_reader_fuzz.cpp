@@ -1,7 +1,8 @@
-// Fuzz target: a return file of any content, read the way the ERP reads one, by the reader of one bank. The host's return screen
-// (TF_Processar_Retorno) finds the reader export named in the bank's row, the reader runs through the
-// module's exported routine and fills the screen's grid, and the grid is then read back as the command
-// line prints it. The host database lives in memory, with the demo data, and is opened once per process.
+// Fuzz target: a return file of any content, read the way the ERP reads one, by the reader of one bank. The
+// host's return screen (TF_Processar_Retorno) finds the reader export named in the bank's row, the reader
+// runs through the module's exported routine and fills the screen's grid, and the grid is then read back as
+// the command line prints it. The host database lives in memory, with the demo data, and is opened once per
+// process.
 //
 // Beyond "no crash, no leak, no sanitizer report", each run checks what holds for every input: the screen
 // accepts the read, the grid's IDs rise, texts fit their columns, and a verdict is one of the three the
