@@ -76,7 +76,7 @@ struct Templates {
 };
 // The CNAB240 batch 1 of the Sicoob account: twelve payables (every record kind) and a transfer.
 constexpr Templates kCnab240{1001, 2001, 12, 501, 1};
-// The PAGFOR batch 60 of the Bradesco account: ten payables (every modality) and a transfer.
+// The PAGFOR batch 600 of the Bradesco account: ten payables (every modality) and a transfer.
 constexpr Templates kPagfor{6001, 6101, 10, 6301, 60};
 
 // Batch kLote of `n` payments copied from the templates in turn.

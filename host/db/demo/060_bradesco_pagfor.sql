@@ -1,13 +1,13 @@
 -- Demo data of the Bradesco supplier-payment service (PAGFOR, 500-character records): an account of company
 -- 1 at Bradesco (237) and two batches of it:
---   60 approved (payment date Monday 21/12/2026), a payment of every modality the layout writes: credit at
+--   600 approved (payment date Monday 21/12/2026), a payment of every modality the layout writes: credit at
 --      Bradesco (01), payment order (02), real-time credit (05), TED CIP (07) and TED STR (08), tracked bills
 --      (30) at Bradesco and at another bank, boletos (31) at Bradesco, at another bank and without a value
 --      of their own, and a transfer to the company's own account at Banco do Brasil;
---   61 approved, stopped by the remessa log: a DOC (no longer accepted by the banks), a boleto whose barcode
+--   601 approved, stopped by the remessa log: a DOC (no longer accepted by the banks), a boleto whose barcode
 --      was not read, a tracked bill without its tracking code, a credit without the account digit and a
 --      modality the layout does not know.
--- Keys of this file: agency and account 60, payables 6001-6015, modalities 6101-6115, items 6201-6215,
+-- Keys of this file: agency and account 60, payables 6001-6015, modalities 6101-6115, items 60201-60215,
 -- transfer 6301.
 
 INSERT INTO zelqa_fin.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, NOME, ENDERECO) VALUES
@@ -27,7 +27,7 @@ INSERT INTO zelqa_fin.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, COD
     NUMERO_TITULO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_DESCONTO, TIPO_DESCONTO,
     DESCONTO, DESCONTO_DIARIO, DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, TAXA_BOLETO, VALOR, ORIGEM,
     OBSERVACAO_PAGFOR, DATA_BAIXA) VALUES
--- Batch 60.
+-- Batch 600.
   (6001, 1, 101, '88-1/2', '8812', '2026-11-20', '2026-12-21', '2026-12-21', NULL, 'V', 0, 0, 0, 0, 0, 0, 0,
    1520.75, 'L', 'Compra de sementes', NULL),
   -- Eleven days late with a daily interest of 0.80 and a rebate of 15.00: only the discount is written.
@@ -53,7 +53,7 @@ INSERT INTO zelqa_fin.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, COD
   -- A boleto without a value of its own, with a rebate that the file does not carry.
   (6010, 1, 108, 'OS-352', '352', '2026-12-02', '2026-12-20', '2026-12-20', NULL, 'V', 0, 0, 0, 10.00, 0, 0, 0,
    450.00, 'CP', 'Peças de reposição', NULL),
--- Batch 61 (inconsistent).
+-- Batch 601 (inconsistent).
   (6011, 1, 103, 'RPA-80', '80', '2026-12-01', '2026-12-22', '2026-12-22', NULL, 'V', 0, 0, 0, 0, 0, 0, 0,
    300.00, 'CP', '', NULL),
   (6012, 1, 105, 'NF-57100', '57100', '2026-12-01', '2026-12-22', '2026-12-22', NULL, 'V', 0, 0, 0, 0, 0, 0, 0,
@@ -107,7 +107,7 @@ INSERT INTO zelqa_fin.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUE
   (6110, 6010, 237, '31', 'Boleto de outros bancos', 1, '04', 33, NULL, NULL, NULL, NULL, NULL, NULL,
    '9000123456700000000001020', 6, 1666, 9, NULL, NULL, NULL, NULL, 'Oficina Mecânica Três Irmãos', 'J',
    '56.789.012/0001-00', 450.00, 0),
--- Batch 61: a DOC, a boleto without its barcode, a tracked bill without its tracking code, a credit
+-- Batch 601: a DOC, a boleto without its barcode, a tracked bill without its tracking code, a credit
 -- without its account digit and a modality the layout does not know.
   (6111, 6011, 237, '03', 'DOC', 1, '04', 341, 4321, '0', '0012345', '6', NULL, NULL, 'C', NULL, NULL, NULL,
    NULL, NULL, NULL, NULL, 'José D''Ávila Conceição', 'F', '529.982.247-25', 300.00, 0),
@@ -124,29 +124,29 @@ INSERT INTO zelqa_fin.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUE
 INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA,
                                             USUARIO, DATA_PAGAMENTO, VALOR_TOTAL, SITUACAO, TIPO, NOME_ARQUIVO,
                                             REMESSA_PIX) VALUES
-  (60, 1, 60, '2026-12-15', 'ANA', '2026-12-21', 32293.29, 'A', 'E', NULL, 0),
-  (61, 1, 60, '2026-12-15', 'ANA', '2026-12-22', 1714.90, 'A', 'E', NULL, 0);
+  (600, 1, 60, '2026-12-15', 'ANA', '2026-12-21', 32293.29, 'A', 'E', NULL, 0),
+  (601, 1, 60, '2026-12-15', 'ANA', '2026-12-22', 1714.90, 'A', 'E', NULL, 0);
 
 INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,
                                                  SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES
-  (6201, 60, 6001, 6101, NULL),
-  (6202, 60, 6002, 6102, NULL),
-  (6203, 60, 6003, 6103, NULL),
-  (6204, 60, 6004, 6104, NULL),
-  (6205, 60, 6005, 6105, NULL),
-  (6206, 60, 6006, 6106, NULL),
-  (6207, 60, 6007, 6107, NULL),
-  (6208, 60, 6008, 6108, NULL),
-  (6209, 60, 6009, 6109, NULL),
-  (6210, 60, 6010, 6110, NULL),
-  (6211, 61, 6011, 6111, NULL),
-  (6212, 61, 6012, 6112, NULL),
-  (6213, 61, 6013, 6113, NULL),
-  (6214, 61, 6014, 6114, NULL),
-  (6215, 61, 6015, 6115, NULL);
+  (60201, 600, 6001, 6101, NULL),
+  (60202, 600, 6002, 6102, NULL),
+  (60203, 600, 6003, 6103, NULL),
+  (60204, 600, 6004, 6104, NULL),
+  (60205, 600, 6005, 6105, NULL),
+  (60206, 600, 6006, 6106, NULL),
+  (60207, 600, 6007, 6107, NULL),
+  (60208, 600, 6008, 6108, NULL),
+  (60209, 600, 6009, 6109, NULL),
+  (60210, 600, 6010, 6110, NULL),
+  (60211, 601, 6011, 6111, NULL),
+  (60212, 601, 6012, 6112, NULL),
+  (60213, 601, 6013, 6113, NULL),
+  (60214, 601, 6014, 6114, NULL),
+  (60215, 601, 6015, 6115, NULL);
 
--- The transfer of batch 60 to the company's own account at Banco do Brasil, by TED.
+-- The transfer of batch 600 to the company's own account at Banco do Brasil, by TED.
 INSERT INTO zelqa_fin.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO,
     SEQUENCIAL_CONTA_DESTINO, DOCUMENTO, COMPLEMENTO, VALOR, MODALIDADE_PAGAMENTO, TIPO_DOC, FINALIDADE_DOC,
     TIPO_CONTA, RETORNO) VALUES
-  (6301, 60, 2, 'TRF-2026-12B', 'Reserva de caixa', 5000.00, '08', 'C', 10, 'CC', NULL);
+  (6301, 600, 2, 'TRF-2026-12B', 'Reserva de caixa', 5000.00, '08', 'C', 10, 'CC', NULL);

@@ -65,7 +65,7 @@ QString blanks(int n) {
   return QString(n, u' ');
 }
 
-// The demo batch 60 (payment date Monday 21/12/2026, generated on 16/12/2026 at 10:30:15), one detail per
+// The demo batch 600 (payment date Monday 21/12/2026, generated on 16/12/2026 at 10:30:15), one detail per
 // payment in the order of the items, the transfer last. Every value below is worked out from the record
 // tables and the rows of host/db/demo/060_bradesco_pagfor.sql.
 const QList<Expected> kDemoFields{
@@ -97,7 +97,7 @@ const QList<Expected> kDemoFields{
     {1, 104, 1, "5"},
     {1, 105, 13, "0000000054321"},
     {1, 118, 2, "1 "},
-    {1, 120, 16, "D6201           "},
+    {1, 120, 16, "D60201          "},
     {1, 136, 3, "000"},
     {1, 139, 12, "000000000000"},
     {1, 151, 15, blanks(15)},
@@ -141,7 +141,7 @@ const QList<Expected> kDemoFields{
     {2, 48, 40, "RUA CORACAO DE MARIA 77                 "},
     {2, 96, 3, "237"},
     {2, 99, 21, "0234570000000000000  "},
-    {2, 120, 16, "D6202           "},
+    {2, 120, 16, "D60202          "},
     {2, 166, 24, "202612102026112520261210"},
     {2, 195, 10, "0000085620"},
     {2, 205, 15, "000000000085000"},
@@ -208,7 +208,7 @@ const QList<Expected> kDemoFields{
     // 6208: boleto (31) at Bradesco: wallet, number, the boleto's account, factor and value.
     {8, 96, 3, "237"},
     {8, 99, 21, "01234500000000076543 "},
-    {8, 120, 16, "D6208           "},
+    {8, 120, 16, "D60208          "},
     {8, 136, 3, "009"},
     {8, 139, 12, "000012345678"},
     {8, 166, 8, "20261219"},
@@ -267,7 +267,7 @@ const QList<Expected> kDemoFields{
 };
 
 TEST_F(PagforTest, WritesEveryRecordKindOfTheDemoBatchAtItsPositions) {
-  const QStringList lines = send(60);
+  const QStringList lines = send(600);
   ASSERT_EQ(lines.size(), 13);
   for (const QString& line : lines) EXPECT_EQ(line.size(), 500) << line.toStdString();
   for (const Expected& e : kDemoFields)
@@ -276,9 +276,9 @@ TEST_F(PagforTest, WritesEveryRecordKindOfTheDemoBatchAtItsPositions) {
   // Every detail numbers itself after the header.
   for (int i = 1; i < 12; ++i) EXPECT_EQ(at(lines[i], 495, 6).toInt(), i + 1);
   // Sent: the batch, its file name and the account's file counter (of this account only).
-  EXPECT_EQ(batchState(60), QStringLiteral("E"));
+  EXPECT_EQ(batchState(600), QStringLiteral("E"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ARQUIVO FROM zelqa_fin.PAGAMENTO_ELETRONICO "
-                                  "WHERE SEQUENCIAL_PAGAMENTO = 60"))
+                                  "WHERE SEQUENCIAL_PAGAMENTO = 600"))
                 .toString(),
             QStringLiteral("PG161200"));
   EXPECT_EQ(
@@ -395,7 +395,7 @@ TEST_F(PagforTest, EachInconsistencyLogsItsMessageAndStopsTheBatch) {
 }
 
 TEST_F(PagforTest, DemoBatchOfInconsistenciesStopsAtTheLog) {
-  const remessa::ResultadoRemessa result = remessa::gerarRemessa(61, ui);
+  const remessa::ResultadoRemessa result = remessa::gerarRemessa(601, ui);
   EXPECT_FALSE(result.enviado);
   EXPECT_EQ(logLines().size(), 5) << logLines().join(u'\n').toStdString();
   EXPECT_TRUE(filesInFolder().isEmpty());
@@ -405,7 +405,7 @@ TEST_F(PagforTest, TheCommunicationCodeLongerThanItsFieldStopsTheBatch) {
   exec(
       QStringLiteral("UPDATE zelqa_fin.CONTA_CORRENTE SET IDENTIFICACAO_EMPRESA = '123456789' "
                      "WHERE SEQUENCIAL_CONTA_CORRENTE = 60"));
-  EXPECT_FALSE(remessa::gerarRemessa(60, ui).enviado);
+  EXPECT_FALSE(remessa::gerarRemessa(600, ui).enviado);
   EXPECT_EQ(logLines(),
             QStringList{QStringLiteral("O valor das posições 2 a 9 do registro \"Header\" é maior "
                                        "que o campo!")});

@@ -12,7 +12,7 @@
 namespace banking::testing {
 namespace {
 
-// The demo database, batch 60 sent through the PAGFOR generator of the Bradesco account, both clocks on
+// The demo database, batch 600 sent through the PAGFOR generator of the Bradesco account, both clocks on
 // Wednesday 16/12/2026 (the batch pays on Monday 21/12/2026).
 class PagforRoundTrip : public HostFixture {
  protected:
@@ -31,7 +31,7 @@ class PagforRoundTrip : public HostFixture {
 };
 
 TEST_F(PagforRoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdict) {
-  const remessa::ResultadoRemessa sent = remessa::gerarRemessa(60, ui);
+  const remessa::ResultadoRemessa sent = remessa::gerarRemessa(600, ui);
   ASSERT_TRUE(sent.enviado) << ui.texts(QStringLiteral("information")).join(u'\n').toStdString();
   QStringList remessa;
   text::TextFileReader reader;
@@ -42,16 +42,16 @@ TEST_F(PagforRoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdic
 
   // A payment confirmation: "BW" and "HF" accept, "BD" (a scheduling's code) and "AB" do not.
   const QMap<QString, host::BankAnswer> answers{
-      {QStringLiteral("D6201"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
-      {QStringLiteral("D6202"), {QStringLiteral("BWHF"), QStringLiteral("21122026")}},
-      {QStringLiteral("D6203"), {QStringLiteral("AB"), QStringLiteral("21122026")}},
-      {QStringLiteral("D6204"), {QStringLiteral("BW"), QStringLiteral("00000000")}},
-      {QStringLiteral("D6205"), {QStringLiteral("HF"), QStringLiteral("22122026")}},
+      {QStringLiteral("D60201"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
+      {QStringLiteral("D60202"), {QStringLiteral("BWHF"), QStringLiteral("21122026")}},
+      {QStringLiteral("D60203"), {QStringLiteral("AB"), QStringLiteral("21122026")}},
+      {QStringLiteral("D60204"), {QStringLiteral("BW"), QStringLiteral("00000000")}},
+      {QStringLiteral("D60205"), {QStringLiteral("HF"), QStringLiteral("22122026")}},
       {QStringLiteral("2026121600000001"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
       {QStringLiteral("2026121600000002"), {QStringLiteral("BD"), QStringLiteral("21122026")}},
-      {QStringLiteral("D6208"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
-      {QStringLiteral("D6209"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
-      {QStringLiteral("D6210"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
+      {QStringLiteral("D60208"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
+      {QStringLiteral("D60209"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
+      {QStringLiteral("D60210"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
       {QStringLiteral("T6301"), {QStringLiteral("BW"), QStringLiteral("21122026")}},
   };
   const QString path = dir.filePath(QStringLiteral("retorno.ret"));
@@ -113,26 +113,26 @@ TEST_F(PagforRoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdic
   // clang-format off
   const std::vector<Columns> expected{
       row("012345678000195", "AGROPECUaRIA SaO JOaO LTDA", 237, "01234", "5", 54321, "1", "237/01234-5/54321-1",
-          "6201", 1520.75, 1520.75, 1, 1, d21, "OK", d21, "BW", "", "88-1/2", "D", 6101, 0),
+          "60201", 1520.75, 1520.75, 1, 1, d21, "OK", d21, "BW", "", "88-1/2", "D", 6101, 0),
       row("529982247000025", "JOSe D AVILA CONCEIcaO", 237, "02345", "7", 0, "", "237/02345-7/0-",
-          "6202", 856.20, 850.00, 4, 2, QDate(2026, 12, 10), "OK", d21, "BW", "HF", "RPA-77", "D", 6102, 0),
+          "60202", 856.20, 850.00, 4, 2, QDate(2026, 12, 10), "OK", d21, "BW", "HF", "RPA-77", "D", 6102, 0),
       row("045678901000175", "DISTRIBUIDORA IPe AMARELO", 237, "01234", "5", 77001, "10", "237/01234-5/77001-10",
-          "6203", 2541.44, 2310.40, 4, 5, d21, "REJEITADO", null, "AB", "", "NF-57001", "D", 6103, 0),
+          "60203", 2541.44, 2310.40, 4, 5, d21, "REJEITADO", null, "AB", "", "NF-57001", "D", 6103, 0),
       row("023456789000195", "TRANSPORTADORA IRMaOS MüLL", 341, "04321", "0", 98765, "2", "341/04321-0/98765-2",
-          "6204", 12500.00, 12500.00, 4, 7, d21, null, null, "BW", "", "CT-7201", "D", 6104, null),
+          "60204", 12500.00, 12500.00, 4, 7, d21, null, null, "BW", "", "CT-7201", "D", 6104, null),
       row("012345678000195", "AGROPECUaRIA SaO JOaO LTDA", 1, "01234", "", 11223, "67", "1/01234-/11223-67",
-          "6205", 2975.00, 3000.00, 4, 8, QDate(2026, 12, 14), "OK", d22, "HF", "", "4611", "D", 6105, 0),
+          "60205", 2975.00, 3000.00, 4, 8, QDate(2026, 12, 14), "OK", d22, "HF", "", "4611", "D", 6105, 0),
       // Tracked bills: found by their tracking codes, listed by their items.
       row("056789012000100", "OFICINA MECaNICA TReS IRMa", 237, "00000", "", 0, "", "237/00000-/0-",
-          "6206", 640.00, 640.00, 4, 30, d21, "OK", d21, "BW", "", "OS-340", "X", 6106, 0),
+          "60206", 640.00, 640.00, 4, 30, d21, "OK", d21, "BW", "", "OS-340", "X", 6106, 0),
       row("034567890000130", "COMPANHIA PAULISTA DE FORc", 341, "00000", "", 0, "", "341/00000-/0-",
-          "6207", 1874.33, 1874.33, 4, 30, d21, "REJEITADO", null, "BD", "", "FAT-12-2026", "X", 6107, 0),
+          "60207", 1874.33, 1874.33, 4, 30, d21, "REJEITADO", null, "BD", "", "FAT-12-2026", "X", 6107, 0),
       row("045678901000175", "DISTRIBUIDORA IPe AMARELO", 237, "01234", "5", 7654, "3", "237/01234-5/7654-3",
-          "6208", 867.00, 867.00, 4, 31, QDate(2026, 12, 19), "OK", d21, "BW", "", "NF-57020", "D", 6108, 0),
+          "60208", 867.00, 867.00, 4, 31, QDate(2026, 12, 19), "OK", d21, "BW", "", "NF-57020", "D", 6108, 0),
       row("045678901000175", "DISTRIBUIDORA IPe AMARELO", 341, "00000", "", 0, "", "341/00000-/0-",
-          "6209", 3200.50, 3280.81, 4, 31, QDate(2026, 12, 10), "OK", d21, "BW", "", "NF-57033", "D", 6109, 0),
+          "60209", 3200.50, 3280.81, 4, 31, QDate(2026, 12, 10), "OK", d21, "BW", "", "NF-57033", "D", 6109, 0),
       row("056789012000100", "OFICINA MECaNICA TReS IRMa", 33, "00000", "", 0, "", "33/00000-/0-",
-          "6210", 0.00, 450.00, 4, 31, QDate(2026, 12, 20), "OK", d21, "BW", "", "OS-352", "D", 6110, 0),
+          "60210", 0.00, 450.00, 4, 31, QDate(2026, 12, 20), "OK", d21, "BW", "", "OS-352", "D", 6110, 0),
       row("011222333000181", "COMeRCIO DE GRaOS SERRA AZ", 1, "01234", "5", 98765, "4X", "1/01234-5/98765-4X",
           "6301", 0.00, 5000.00, 1, 8, d21, "OK", d21, "BW", "", "TRF-2026-12B/Reserva de ca", "T", 0, 0),
   };
@@ -157,9 +157,9 @@ TEST_F(PagforRoundTrip, EveryPaymentSentComesBackWithItsColumnsAndTheBanksVerdic
 
   // Read again once the screen processed the payables: every line of an item returned "O" is left out.
   exec(QStringLiteral(
-      "UPDATE zelqa_fin.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_PAGAMENTO = 60"));
+      "UPDATE zelqa_fin.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_PAGAMENTO = 600"));
   exec(QStringLiteral(
-      "UPDATE zelqa_fin.ITEM_PAGAMENTO_TRANSFERENCIA SET RETORNO = 'O' WHERE SEQUENCIAL_PAGAMENTO = 60"));
+      "UPDATE zelqa_fin.ITEM_PAGAMENTO_TRANSFERENCIA SET RETORNO = 'O' WHERE SEQUENCIAL_PAGAMENTO = 600"));
   ASSERT_TRUE(screen.b_lerClick());
   EXPECT_EQ(screen.grid().recordCount(), 0);
 }
