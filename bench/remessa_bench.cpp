@@ -1,8 +1,9 @@
 // Throughput of the whole remessa generator (queries, validation, writing, file check, commit) on a host
-// database in memory (or on the PostgreSQL server named by BANKING_TEST_SERVER), for a batch of mixed
-// payments: every record kind of the FEBRABAN CNAB240 layout (credits, DOC and TED with Segments A+B, boletos
-// with J+J-52, utility bills with O, FGTS with O+W, DARF, GPS and DARF Simples with N) and transfers between
-// own accounts, in equal shares.
+// database in memory, for a batch of mixed payments: every record kind of the FEBRABAN CNAB240 layout
+// (credits, DOC and TED with Segments A+B, boletos with J+J-52, utility bills with O, FGTS with O+W, DARF,
+// GPS and DARF Simples with N) and transfers between own accounts, in equal shares; and the same for the
+// Bradesco PAGFOR layout (every modality of its demo batch: credits, payment order, TEDs, tracked bills,
+// boletos, and transfers).
 //
 //   build/bench/remessa_bench                  (both sizes)
 //   build/bench/remessa_bench --benchmark_filter=/100000
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
@@ -22,10 +22,9 @@
 #include "frame/exports.h"
 #include "frame/library.h"
 #include "host/db/host_database.h"
-#include "platform/db/open_location.h"
+#include "platform/db/embedded_store.h"
 #include "platform/ui/scripted_ui.h"
 #include "remessa/remessa_api.h"
-#include "support/server_databases.h"
 
 namespace {
 
@@ -40,65 +39,85 @@ void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) 
   if (!q.exec()) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
 }
 
-// The table's columns, as both engines describe a query's result.
 QStringList columnsOf(QSqlDatabase& db, const QString& schema, const QString& table) {
   QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("SELECT * FROM %1.%2 WHERE 1 = 0").arg(schema, table)))
-    throw std::runtime_error(q.lastError().text().toStdString());
+  q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
+  q.addBindValue(table.toLower());
+  q.addBindValue(schema.toLower());
+  q.exec();
   QStringList columns;
-  for (int i = 0; i < q.record().count(); ++i) columns << q.record().fieldName(i).toUpper();
+  while (q.next()) columns << q.value(0).toString().toUpper();
   return columns;
-}
-
-// The numbers 0 to n - 1 as the rows of "seq(i)".
-QString sequence(qint64 n) {
-  return QStringLiteral("WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq WHERE i < %1) ")
-      .arg(n - 1);
 }
 
 // INSERT INTO table SELECT ... FROM seq JOIN table template: every column copied from the template row except
 // the ones given an expression.
-QString copyRows(QSqlDatabase& db, qint64 n, const QString& schema, const QString& table,
-                 const QString& templateKey, const QString& templateExpr,
-                 const QHash<QString, QString>& replaced, const QString& where) {
+QString copyRows(QSqlDatabase& db, const QString& schema, const QString& table, const QString& templateKey,
+                 const QString& templateExpr, const QHash<QString, QString>& replaced, const QString& where) {
   const QStringList columns = columnsOf(db, schema, table);
   QStringList select;
   for (const QString& c : columns) select << replaced.value(c, QStringLiteral("X.") + c);
-  return QStringLiteral("INSERT INTO %1.%2 (%3) %4 SELECT %5 FROM seq JOIN %1.%2 X ON X.%6 = %7 WHERE %8")
-      .arg(schema, table, columns.join(QStringLiteral(", ")), sequence(n), select.join(QStringLiteral(", ")),
-           templateKey, templateExpr, where);
+  return QStringLiteral(
+             "INSERT INTO %1.%2 (%3) WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq "
+             "WHERE i < ? - 1) "
+             "SELECT %4 FROM seq JOIN %1.%2 X ON X.%5 = %6 WHERE %7")
+      .arg(schema, table, columns.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), templateKey,
+           templateExpr, where);
 }
 
-// Batch kLote of `n` payments: the twelve demo payables of batch 1 (every record kind) and the demo transfer,
-// in turn.
-void buildBatch(QSqlDatabase& db, qint64 n) {
-  const QString payable = QStringLiteral("(i % 13) < 12");
+// Where a batch's payments are copied from: `payables` demo payables from `firstTitle` (with their
+// modalities from `firstModality`) and one demo transfer, in turn, for the bank account `account`.
+struct Templates {
+  qint64 firstTitle;
+  qint64 firstModality;
+  qint64 payables;
+  qint64 transfer;
+  qint64 account;
+};
+// The CNAB240 batch 1 of the Sicoob account: twelve payables (every record kind) and a transfer.
+constexpr Templates kCnab240{1001, 2001, 12, 501, 1};
+// The PAGFOR batch 600 of the Bradesco account: ten payables (every modality) and a transfer.
+constexpr Templates kPagfor{6001, 6101, 10, 6301, 60};
+
+// Batch kLote of `n` payments copied from the templates in turn.
+void buildBatch(QSqlDatabase& db, qint64 n, const Templates& t) {
+  const QString cycle = QString::number(t.payables + 1);
+  const QString payable = QStringLiteral("(i % %1) < %2").arg(cycle).arg(t.payables);
   const QString titleKey = QStringLiteral("1000000 + i");
   run(db,
-      QStringLiteral("INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, "
-                     "SEQUENCIAL_CONTA_CORRENTE, DATA, USUARIO, DATA_PAGAMENTO, VALOR_TOTAL, SITUACAO, TIPO) "
-                     "VALUES (?, 1, 1, '2026-12-14', 'ANA', '2026-12-21', 0, 'A', 'E')"),
-      {kLote});
-  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
-                   QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("1001 + (i % 13)"),
-                   {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable));
-  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
-                   QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2001 + (i % 13)"),
-                   {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
-                    {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
-                   payable));
+      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
+               QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+               QStringLiteral("%1 + (i % %2)").arg(t.firstTitle).arg(cycle),
+               {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable),
+      {n});
+  run(db,
+      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
+               QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"),
+               QStringLiteral("%1 + (i % %2)").arg(t.firstModality).arg(cycle),
+               {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
+                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
+               payable),
+      {n});
   run(db,
       QStringLiteral(
           "INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-          "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) ") +
-          sequence(n) +
-          QStringLiteral("SELECT 3000000 + i, %1, 1000000 + i, 2000000 + i FROM seq WHERE (i % 13) < 12")
-              .arg(kLote));
-  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
-                   QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("501"),
-                   {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
-                    {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
-                   QStringLiteral("(i % 13) = 12")));
+          "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
+          "WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq WHERE i < ? - 1) "
+          "SELECT 3000000 + i, ?, 1000000 + i, 2000000 + i FROM seq WHERE %1")
+          .arg(payable),
+      {n, kLote});
+  run(db,
+      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
+               QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QString::number(t.transfer),
+               {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
+                {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
+               QStringLiteral("(i % %1) = %2").arg(cycle).arg(t.payables)),
+      {n});
+  run(db,
+      QStringLiteral("INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, "
+                     "SEQUENCIAL_CONTA_CORRENTE, DATA, USUARIO, DATA_PAGAMENTO, VALOR_TOTAL, SITUACAO, TIPO) "
+                     "VALUES (?, 1, ?, '2026-12-14', 'ANA', '2026-12-21', 0, 'A', 'E')"),
+      {kLote, t.account});
 }
 
 long currentRssKb() {
@@ -116,25 +135,20 @@ long peakRssKb() {
   return usage.ru_maxrss;
 }
 
-void BM_RemessaCnab240(benchmark::State& state) {
+void runRemessa(benchmark::State& state, const Templates& templates) {
   const qint64 n = state.range(0);
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
-  // On the server named by BANKING_TEST_SERVER when it is set (a database of its own), else in memory.
-  const bool onServer = !testing::testServer().isEmpty();
-  const QString location = onServer ? testing::createServerDatabase() : QStringLiteral("memory:bench-") + id;
+  const QString location = QStringLiteral("memory:bench-") + id;
   QTemporaryDir folder;
   ui::ScriptedUi ui;
   {
-    QSqlDatabase db = db::openLocation(id, location, true);
-    if (!onServer) host::HostDatabase::createSchema(db);
+    QSqlDatabase db = db::openEmbedded(id, location, true);
+    host::HostDatabase::createSchema(db);
     host::HostDatabase::seedDemo(db, 1);
     run(db,
         QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ?"),
         {folder.path() + QStringLiteral("/")});
-    buildBatch(db, n);
-    // The statistics a database in use has (a server's autovacuum gathers them shortly after a bulk load;
-    // without them it plans the batch's lotes for a handful of rows).
-    run(db, QStringLiteral("ANALYZE"));
+    buildBatch(db, n, templates);
     frame::shutDown();
     frame::startUp();
     frame::setLocalClock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 30)); });
@@ -164,9 +178,17 @@ void BM_RemessaCnab240(benchmark::State& state) {
     db.close();
   }
   QSqlDatabase::removeDatabase(id);
-  if (onServer) testing::dropServerDatabase(location);
+}
+
+void BM_RemessaCnab240(benchmark::State& state) {
+  runRemessa(state, kCnab240);
+}
+
+void BM_RemessaPagfor(benchmark::State& state) {
+  runRemessa(state, kPagfor);
 }
 
 BENCHMARK(BM_RemessaCnab240)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RemessaPagfor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // screen, matched against a host database that holds those payment items. Reports lines per second, the
 // grid's rows, and the memory the process holds once the grid is filled (resident set, and its growth during
 // the read). The "unmatched" run reads the same file against items that are not in the database: an empty
-// grid, so what memory it takes is what reading the file itself costs.
+// grid, so what memory it takes is what reading the file itself costs. The PAGFOR runs read a Bradesco
+// supplier-payment return of the same payments (one 500-character detail each, 500,000 lines).
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -22,12 +23,11 @@
 #include "platform/db/embedded_store.h"
 #include "platform/error.h"
 #include "platform/ui/scripted_ui.h"
-#include "support/return_fixture.h"
 
 namespace {
 
 constexpr int kPayments = 499'998;  // with two headers and two trailers: 1,000,000 lines
-constexpr qint64 kLines = banking::bench::returnLines(kPayments);
+constexpr qint64 kLines = 2 * kPayments + 4;
 
 // Resident set and its peak, in MiB, from the kernel's view of this process.
 double procStatusMiB(const char* field) {
@@ -44,8 +44,96 @@ double procStatusMiB(const char* field) {
   return 0;
 }
 
-// A host database in memory with the demo data and kPayments more payment items, the module synchronised
-// with it.
+QString record(std::initializer_list<std::pair<int, QString>> fields) {
+  QString line(240, u' ');
+  for (const auto& [position, value] : fields) line.replace(position - 1, value.size(), value);
+  return line;
+}
+
+// The return file: a paid, scheduled or rejected verdict in turn; the item keys start at `firstItem`.
+void writeReturn(const QString& path, qint64 firstItem) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw banking::Error(file.errorString());
+  QByteArray out;
+  auto add = [&out, &file](const QString& line) {
+    out += line.toLatin1();
+    out += "\r\n";
+    if (out.size() > (1 << 20)) {
+      file.write(out);
+      out.clear();
+    }
+  };
+  add(record({{1, QStringLiteral("75600000")}, {143, QStringLiteral("2")}}));
+  add(record({{1, QStringLiteral("75600011")}, {12, QStringLiteral("41")}}));
+  const char* occurrences[] = {"00", "BD", "AGAN"};
+  for (int i = 0; i < kPayments; ++i) {
+    add(record({{1, QStringLiteral("75600013")},
+                {9, QStringLiteral("%1").arg(2 * i + 1, 5, 10, QLatin1Char('0'))},
+                {14, QStringLiteral("A")},
+                {21, QStringLiteral("341")},
+                {24, QStringLiteral("04321")},
+                {29, QStringLiteral("0")},
+                {30, QStringLiteral("%1").arg(10000 + i % 90000, 12, 10, QLatin1Char('0'))},
+                {42, QStringLiteral("7")},
+                {44, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
+                {74, QStringLiteral("D%1").arg(firstItem + i)},
+                {94, QStringLiteral("21122026")},
+                {155, QStringLiteral("21122026")},
+                {163, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
+                {231, QLatin1String(occurrences[i % 3])}}));
+    add(record({{1, QStringLiteral("75600013")}, {14, QStringLiteral("B")}}));
+  }
+  add(record({{1, QStringLiteral("75600015")}}));
+  add(record({{1, QStringLiteral("75699999")}}));
+  file.write(out);
+}
+
+QString pagforRecord(std::initializer_list<std::pair<int, QString>> fields) {
+  QString line(500, u' ');
+  for (const auto& [position, value] : fields) line.replace(position - 1, value.size(), value);
+  return line;
+}
+
+// The PAGFOR return: a payment confirmation with an accepting, a second-place accepting or a rejecting
+// code in turn; the item keys start at `firstItem`.
+void writePagforReturn(const QString& path, qint64 firstItem) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw banking::Error(file.errorString());
+  QByteArray out;
+  auto add = [&out, &file](const QString& line) {
+    out += line.toLatin1();
+    out += "\r\n";
+    if (out.size() > (1 << 20)) {
+      file.write(out);
+      out.clear();
+    }
+  };
+  add(pagforRecord({{1, QStringLiteral("000417392")},
+                    {66, QStringLiteral("202")},
+                    {106, QStringLiteral("1")},
+                    {495, QStringLiteral("000001")}}));
+  const char* occurrences[] = {"BW", "ABHF", "AB"};
+  for (int i = 0; i < kPayments; ++i) {
+    add(pagforRecord({{1, QStringLiteral("1")},
+                      {2, QStringLiteral("2012345678000195")},
+                      {18, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
+                      {96, QStringLiteral("34104321 %1").arg(10000 + i % 90000, 13, 10, QLatin1Char('0'))},
+                      {118, QStringLiteral("7")},
+                      {120, QStringLiteral("D%1").arg(firstItem + i)},
+                      {166, QStringLiteral("20261221")},
+                      {195, QStringLiteral("%1").arg(100 + i, 10, 10, QLatin1Char('0'))},
+                      {205, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
+                      {250, QStringLiteral("04")},
+                      {264, QStringLiteral("0720261221")},
+                      {279, QLatin1String(occurrences[i % 3])},
+                      {416, QStringLiteral("NF-%1").arg(i)},
+                      {495, QStringLiteral("%1").arg(i + 2, 6, 10, QLatin1Char('0'))}}));
+  }
+  add(pagforRecord({{1, QStringLiteral("9")}}));
+  file.write(out);
+}
+
+// A host database in memory with the payment items 1..kPayments, the module synchronised with it.
 class BenchHost {
  public:
   BenchHost() {
@@ -53,8 +141,23 @@ class BenchHost {
     location_ = QStringLiteral("memory:") + id;
     db_ = banking::db::openEmbedded(QStringLiteral("bench-") + id, location_, true);
     banking::host::HostDatabase::createSchema(db_);
-    banking::host::HostDatabase::seedDemo(db_, 1000);
-    firstItem_ = banking::bench::insertReturnItems(db_, kPayments);
+    exec(
+        QStringLiteral("INSERT INTO zelqa_fin.BANCO (CODIGO_BANCO, NOME, RETORNO_PAGAMENTO_ELETRONICO) "
+                       "VALUES (756, 'Sicoob', 'ex_processar_retorno_cnab240'), "
+                       "(237, 'Bradesco', 'ex_processar_retorno_bradesco')"));
+    db_.transaction();
+    QSqlQuery insert(db_);
+    insert.prepare(
+        QStringLiteral("INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                       "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
+                       "VALUES (?, 1, ?, ?)"));
+    for (int item = 1; item <= kPayments; ++item) {
+      insert.bindValue(0, item);
+      insert.bindValue(1, 1'000'000 + item);
+      insert.bindValue(2, 2'000'000 + item);
+      if (!insert.exec()) throw banking::DbError(insert.lastError().text());
+    }
+    db_.commit();
 
     banking::frame::startUp();
     banking::frame::setModuleUi(&ui_);
@@ -63,13 +166,16 @@ class BenchHost {
   }
 
   QSqlDatabase& db() { return db_; }
-  qint64 firstItem() const { return firstItem_; }
   banking::ui::ScriptedUi& ui() { return ui_; }
 
  private:
+  void exec(const QString& sql) {
+    QSqlQuery q(db_);
+    if (!q.exec(sql)) throw banking::DbError(q.lastError().text());
+  }
+
   QString location_;
   QSqlDatabase db_;
-  qint64 firstItem_ = 0;
   banking::ui::ScriptedUi ui_;
 };
 
@@ -78,18 +184,28 @@ BenchHost& host() {
   return instance;
 }
 
-void readReturn(benchmark::State& state, qint64 keyOffset) {
-  BenchHost& h = host();
+// A layout's return: its writer, the bank whose reader reads it, and its number of lines.
+struct Layout {
+  void (*write)(const QString& path, qint64 firstItem);
+  qint64 bank;
+  qint64 lines;
+};
+constexpr Layout kCnab240{writeReturn, 756, kLines};
+constexpr Layout kPagfor{writePagforReturn, 237, kPayments + 2};
+
+void readReturn(benchmark::State& state, qint64 firstItem, const Layout& layout = kCnab240) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("retorno.ret"));
-  banking::bench::writeReturn(path, kPayments, h.firstItem() + keyOffset);
+  layout.write(path, firstItem);
+  const qint64 lines = layout.lines;
+  BenchHost& h = host();
   int rows = 0;
   double grown = 0;
   for (auto _ : state) {
     banking::host::TF_Processar_Retorno screen(h.db(), h.ui(), [](const char* name) {
       return reinterpret_cast<QFunctionPointer>(dlsym(RTLD_DEFAULT, name));
     });
-    screen.codigoBanco = 756;
+    screen.codigoBanco = layout.bank;
     screen.Edit_Arquivo = path;
     const double before = procStatusMiB("VmRSS:");
     if (!screen.b_lerClick() || !h.ui().texts(QStringLiteral("errorForm")).isEmpty())
@@ -97,9 +213,9 @@ void readReturn(benchmark::State& state, qint64 keyOffset) {
     rows = screen.grid().recordCount();
     grown = std::max(grown, procStatusMiB("VmRSS:") - before);
   }
-  state.SetItemsProcessed(state.iterations() * kLines);
+  state.SetItemsProcessed(state.iterations() * lines);
   state.counters["lines_per_s"] =
-      benchmark::Counter(double(state.iterations() * kLines), benchmark::Counter::kIsRate);
+      benchmark::Counter(double(state.iterations() * lines), benchmark::Counter::kIsRate);
   state.counters["grid_rows"] = rows;
   state.counters["rss_growth_MiB"] = grown;
   state.counters["rss_peak_MiB"] = procStatusMiB("VmHWM:");
@@ -107,15 +223,25 @@ void readReturn(benchmark::State& state, qint64 keyOffset) {
 
 // Every line's item awaits its return: one grid row per payment.
 void BM_ReadCnab240Return_Matched(benchmark::State& state) {
-  readReturn(state, 0);
+  readReturn(state, 1);
 }
 
 // No line finds its item: the whole file is read and matched, the grid stays empty.
 void BM_ReadCnab240Return_Unmatched(benchmark::State& state) {
-  readReturn(state, 100'000'000);
+  readReturn(state, 10'000'000);
+}
+
+void BM_ReadPagforReturn_Matched(benchmark::State& state) {
+  readReturn(state, 1, kPagfor);
+}
+
+void BM_ReadPagforReturn_Unmatched(benchmark::State& state) {
+  readReturn(state, 10'000'000, kPagfor);
 }
 
 BENCHMARK(BM_ReadCnab240Return_Unmatched)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadCnab240Return_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadPagforReturn_Unmatched)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadPagforReturn_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

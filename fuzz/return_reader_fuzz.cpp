@@ -1,7 +1,8 @@
-// Fuzz target: a return file of any content, read the way the ERP reads one. The host's return screen
-// (TF_Processar_Retorno) finds the reader export named in the bank's row, the reader runs through the
-// module's exported routine and fills the screen's grid, and the grid is then read back as the command
-// line prints it. The host database lives in memory, with the demo data, and is opened once per process.
+// Fuzz target: a return file of any content, read the way the ERP reads one, by the reader of one bank. The
+// host's return screen (TF_Processar_Retorno) finds the reader export named in the bank's row, the reader
+// runs through the module's exported routine and fills the screen's grid, and the grid is then read back as
+// the command line prints it. The host database lives in memory, with the demo data, and is opened once per
+// process.
 //
 // Beyond "no crash, no leak, no sanitizer report", each run checks what holds for every input: the screen
 // accepts the read, the grid's IDs rise, texts fit their columns, and a verdict is one of the three the
@@ -29,8 +30,12 @@ namespace {
 using banking::host::MemoryReturnGrid;
 using banking::host::ReturnGridColumn;
 
-// The bank whose row names the generic CNAB240 reader in the demo data.
-constexpr qint64 kBank = 756;
+// The bank whose reader the target runs: by default 756, whose row names the generic CNAB240 reader in the
+// demo data; the PAGFOR target is built with 237 (Bradesco's supplier-payment service).
+#ifndef BANKING_FUZZ_BANK
+#define BANKING_FUZZ_BANK 756
+#endif
+constexpr qint64 kBank = BANKING_FUZZ_BANK;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "fuzz_return_reader: %s\n", what);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes the starting inputs of the return-reader fuzz target into OUT: CNAB240 returns of the demo's batch 1
-# as the bank answers it (paid, scheduled, rejected, and a second occurrence) and the remessa itself. They come from a
+# Writes the starting inputs of the return-reader fuzz targets into OUT: CNAB240 returns of the demo's batch 1
+# as the bank answers it (paid, scheduled, rejected, and a second occurrence) and the remessa itself, and
+# the same for the PAGFOR batch 600 (payment and scheduling confirmations). They come from a
 # demo database made for the purpose in a temporary folder, through the command line BANKING
 # (scripts/fuzz-seeds.sh BANKING OUT).
 set -euo pipefail
@@ -22,4 +23,12 @@ for occurrences in 00 BD AG 00BD; do
   "$banking" answer "$sent" --out "$out/answer-$occurrences.ret" --occurrence "$occurrences" \
     --date 15122026 >/dev/null 2>&1
 done
+sent="$("$banking" send 600 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ -s "$sent" ] || { echo "fuzz-seeds: the demo PAGFOR batch was not sent" >&2; exit 1; }
+cp "$sent" "$out/remessa-pagfor.rem"
+for occurrences in BW HF AB BWHF; do
+  "$banking" answer "$sent" --out "$out/answer-pagfor-$occurrences.ret" --occurrence "$occurrences" \
+    --date 15122026 >/dev/null 2>&1
+done
+"$banking" answer "$sent" --out "$out/answer-pagfor-schedule.ret" --schedule --date 15122026 >/dev/null 2>&1
 ls "$out" | wc -l | xargs echo "fuzz-seeds: inputs in $out:"

@@ -22,29 +22,34 @@ bool validOccurrences(const QString& codes) {
 
 }  // namespace
 
-// banking answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]:
-// plays the bank for the demo and the tests by hand: writes the bank's return for a CNAB240 remessa, every
-// payment answered with --occurrence except those that --answer names by the own reference the remessa
-// wrote (D102=BS: the payable item 102 is under the bank's security analysis).
+// banking answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]
+// [--schedule]: plays the bank for the demo and the tests by hand: writes the bank's return for a CNAB240
+// or a Bradesco PAGFOR remessa (told apart by its records), every payment answered with --occurrence except
+// those that --answer names by the own reference the remessa wrote (D102=BS: the payable item 102 is under
+// the bank's security analysis). A PAGFOR return confirms payments ("BW" by default), or with --schedule
+// schedulings ("BD" by default).
 int runAnswer(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("remessa"), QStringLiteral("The CNAB240 remessa file sent."));
   parser.addOption(
       {QStringLiteral("out"), QStringLiteral("The return file to write."), QStringLiteral("FILE")});
-  parser.addOption({QStringLiteral("occurrence"),
-                    QStringLiteral("Occurrence codes of every payment (default 00)."),
-                    QStringLiteral("CODES"), QStringLiteral("00")});
+  parser.addOption(
+      {QStringLiteral("occurrence"),
+       QStringLiteral("Occurrence codes of every payment (default 00; PAGFOR BW, or BD with --schedule)."),
+       QStringLiteral("CODES"), QStringLiteral("00")});
   parser.addOption({QStringLiteral("answer"),
                     QStringLiteral("Occurrence codes of one payment, by the own reference the remessa wrote "
                                    "(D102=BS); may be repeated."),
                     QStringLiteral("REFERENCE=CODES")});
   parser.addOption({QStringLiteral("date"), QStringLiteral("Date of payment, DDMMYYYY (default today)."),
                     QStringLiteral("DDMMYYYY")});
+  parser.addOption({QStringLiteral("schedule"),
+                    QStringLiteral("PAGFOR: the return confirms schedulings instead of payments.")});
   parse(parser, arguments);
   if (parser.positionalArguments().size() != 1)
     throw UsageError(QStringLiteral("answer takes one remessa file."));
   if (!parser.isSet(QStringLiteral("out"))) throw UsageError(QStringLiteral("answer needs --out FILE."));
-  const QString occurrences = parser.value(QStringLiteral("occurrence"));
+  QString occurrences = parser.value(QStringLiteral("occurrence"));
   if (!validOccurrences(occurrences))
     throw UsageError(QStringLiteral("--occurrence takes up to five two-character codes, e.g. 00 or BDAG."));
   QHash<QString, QString> byReference;
@@ -66,13 +71,20 @@ int runAnswer(const QStringList& arguments) {
   for (QString line; reader.readLine(line);) lines << line;
   reader.close();
 
+  // Bradesco's supplier-payment service answers with its own codes: "BW" paid, "BD" scheduled.
+  const bool pagfor = host::isPagforRemessa(lines);
+  const bool scheduling = parser.isSet(QStringLiteral("schedule"));
+  if (pagfor && !parser.isSet(QStringLiteral("occurrence")))
+    occurrences = scheduling ? QStringLiteral("BD") : QStringLiteral("BW");
   int answered = 0;
   QSet<QString> named;
-  const QStringList answeredLines = host::answerCnab240Remessa(lines, [&](const QString& reference) {
+  const auto answerFor = [&](const QString& reference) {
     ++answered;
     if (byReference.contains(reference)) named.insert(reference);
     return std::optional<host::BankAnswer>(host::BankAnswer{byReference.value(reference, occurrences), date});
-  });
+  };
+  const QStringList answeredLines = pagfor ? host::answerPagforRemessa(lines, scheduling, answerFor)
+                                           : host::answerCnab240Remessa(lines, answerFor);
   // A reference the remessa does not hold is a typing slip: the answer would silently go to no payment.
   for (auto it = byReference.constBegin(); it != byReference.constEnd(); ++it)
     if (!named.contains(it.key()))

@@ -26,4 +26,28 @@ QStringList answerCnab240Remessa(
   return lines;
 }
 
+bool isPagforRemessa(const QStringList& lines) {
+  return !lines.isEmpty() && lines.first().size() == 500 && lines.first().startsWith(u'0') &&
+         lines.first().mid(65, 2) == u"20";
+}
+
+QStringList answerPagforRemessa(
+    QStringList lines, bool scheduling,
+    const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor) {
+  for (QString& line : lines) {
+    if (line.size() != 500) continue;
+    if (line[0] == u'0') {
+      line.replace(67, 1, scheduling ? u'1' : u'2');
+      line.replace(105, 1, u'1');
+    }
+    if (line[0] != u'1') continue;
+    const std::optional<BankAnswer> answer = answerFor(line.mid(119, 16).trimmed());
+    if (!answer) continue;
+    line.replace(278, 10, answer->occurrences.leftJustified(10, u' ', true));
+    const QString ddMmYyyy = answer->paymentDate.leftJustified(8, u'0', true);
+    line.replace(265, 8, ddMmYyyy.mid(4, 4) + ddMmYyyy.mid(2, 2) + ddMmYyyy.mid(0, 2));
+  }
+  return lines;
+}
+
 }  // namespace banking::host

@@ -21,4 +21,16 @@ struct BankAnswer {
 QStringList answerCnab240Remessa(
     QStringList lines, const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor);
 
+// Whether the lines are a Bradesco supplier-payment (PAGFOR) remessa: 500-character records, the first one
+// its header (record type "0", service type "20").
+bool isPagforRemessa(const QStringList& lines);
+
+// The same for a PAGFOR remessa: the header says which confirmation the file is (position 68: "1" a
+// scheduling confirmation, "2" a payment confirmation) and that it is a return (106), and every detail gets
+// the bank's five occurrence codes (279-288) and the date of payment or scheduling (266-273, YYYYMMDD).
+// `answerFor` receives the own reference the remessa wrote (120-135: D6201, or a tracking code).
+QStringList answerPagforRemessa(
+    QStringList lines, bool scheduling,
+    const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor);
+
 }  // namespace banking::host

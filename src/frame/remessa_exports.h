@@ -28,4 +28,9 @@ BANKING_EXPORT void ex_gera_pagamento_eletronico_cnab240(
     banking::remessa::TF_Enviar_Pagamento_Banco** tela,
     banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
 
+// The Bradesco supplier-payment (PAGFOR) file, 500-character records.
+BANKING_EXPORT void ex_gera_pagamento_eletronico_bradesco(
+    banking::remessa::TF_Enviar_Pagamento_Banco** tela,
+    banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
+
 using EnviarPagamentoBancoFn = void (*)(void*, bool);

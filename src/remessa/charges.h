@@ -23,4 +23,17 @@ struct Cargas {
 // ("TIPO" T) has no charges. A missing date never qualifies; a missing amount is 0.
 Cargas cargasAditivas(const PaymentRow& row, const QDate& dataPagamento, const QDate& hoje);
 
+// The charges by expenses (E), fine or interest (M), rebate or fixed discount (A) and daily discount (D)
+// of a payable at the payment date; a transfer ("TIPO" T) has none:
+//   E = DESPESAS;
+//   when the payable is late (DIAS_ATRASO > 0): without expenses E = MULTA and M = VALOR_MORA, otherwise
+//   M = MULTA when there is one, else VALOR_MORA when the payable has a daily interest (MORA_DIARIA);
+//   A = ABATIMENTO when positive; without one, A = the discount (an amount, or a percentage of the payment
+//   when TIPO_DESCONTO is "P") while its date (DATA_DESCONTO1) is on or after the payment date, and D the
+//   daily discount; with a rebate, D = the discount while its date holds, else the daily discount.
+// The daily discount counts the days from `hoje` to the original due date while that date is on or after
+// the payment date and still ahead (never a negative discount). A missing date never qualifies; a missing
+// amount is 0. acrescimos = E + M, descontos = A + D, valorDocumento = payment - acrescimos + descontos.
+Cargas cargasEmad(const PaymentRow& row, const QDate& dataPagamento, const QDate& hoje);
+
 }  // namespace banking::remessa

@@ -22,6 +22,20 @@ QString agenciaConta() {
   return QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
 }
 
+QString agenciaContaSemDigito() {
+  return QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
+}
+
+QString nossoNumero() {
+  return QStringLiteral(
+      "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
+}
+
+QString codigoRastreamento() {
+  return QStringLiteral(
+      "O campo \"Código de Rastreamento\" precisa ser preenchido para títulos com modalidade pagamento 30!");
+}
+
 QString carteira() {
   return QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
 }
@@ -73,6 +87,13 @@ QString cpfInvalido(const QString& numero) {
 
 QString cnpjInvalido(const QString& numero) {
   return QStringLiteral("CNPJ ") + numero + QStringLiteral(" está inválido!");
+}
+
+QString campoExcedido(const QString& registro, int inicio, int fim) {
+  return QStringLiteral("O valor das posições %1 a %2 do registro \"%3\" é maior que o campo!")
+      .arg(inicio)
+      .arg(fim)
+      .arg(registro);
 }
 
 }  // namespace banking::remessa::mensagem

@@ -15,6 +15,12 @@ QString bancoFornecedor();
 QString agencia();
 // The payee's agency, agency digit, account or account digit is blank.
 QString agenciaConta();
+// The payee's agency, account or account digit is blank (a DOC or TED, which needs no agency digit).
+QString agenciaContaSemDigito();
+// A Bradesco boleto without its "nosso número".
+QString nossoNumero();
+// A tracked bill (DDA) without its tracking code: its return could never be matched.
+QString codigoRastreamento();
 // A Bradesco boleto without its wallet.
 QString carteira();
 // The boleto's barcode data is incomplete.
@@ -37,5 +43,8 @@ QString docExtinto();
 // The supplier's CPF or CNPJ is not valid.
 QString cpfInvalido(const QString& numero);
 QString cnpjInvalido(const QString& numero);
+// A value longer than its field (positions `inicio` to `fim` of the record `registro`): padding never cuts,
+// so the record would be longer than the bank reads it.
+QString campoExcedido(const QString& registro, int inicio, int fim);
 
 }  // namespace banking::remessa::mensagem

@@ -152,11 +152,18 @@ void Run::verificarDocumentoFornecedor(const PaymentRow& row) {
         {QStringLiteral("select ") + tagSql() + QStringLiteral(" tipo_pessoa from zelqa_mat.fornecedor"),
          QStringLiteral(" where codigo_fornecedor = :codigo_fornecedor")});
   }
-  pessoaFornecedor_->bind(QStringLiteral("codigo_fornecedor"), row.integer(kCodigoFornecedor));
-  pessoaFornecedor_->open();
-  const QString pessoa =
-      pessoaFornecedor_->eof() ? QString() : pessoaFornecedor_->text(QStringLiteral("tipo_pessoa"));
-  pessoaFornecedor_->close();
+  // A supplier's person type is read once per run: a batch pays the same suppliers many times.
+  const qint64 fornecedor = row.integer(kCodigoFornecedor);
+  auto conhecida = pessoas_.constFind(fornecedor);
+  if (conhecida == pessoas_.constEnd()) {
+    pessoaFornecedor_->bind(QStringLiteral("codigo_fornecedor"), fornecedor);
+    pessoaFornecedor_->open();
+    conhecida = pessoas_.insert(fornecedor, pessoaFornecedor_->eof()
+                                                ? QString()
+                                                : pessoaFornecedor_->text(QStringLiteral("tipo_pessoa")));
+    pessoaFornecedor_->close();
+  }
+  const QString& pessoa = *conhecida;
   const QString numero = row.text(kCgcFornecedor);
   if (pessoa == QLatin1String("F")) {
     if (!senha.CheckCPF1(numero)) registrar(mensagem::cpfInvalido(numero), row);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -121,6 +122,7 @@ class Run {
   PaymentRow linha_;
   std::optional<db::Query> liquidado_;
   std::optional<db::Query> pessoaFornecedor_;
+  QHash<qint64, QString> pessoas_;  // person type by supplier code, read once per run
   QString caminho_;
   QString nome_;
   QString pasta_;

@@ -174,6 +174,16 @@ class Record {
     return out;
   }
 
+  // The fields whose text is longer than their width for a context (padding never cuts, so such a field
+  // would make the record longer than the bank reads it), as start and width, in position order.
+  std::vector<std::pair<int, int>> overflows(const Ctx& ctx) const {
+    std::vector<std::pair<int, int>> out;
+    for (const Field<Ctx>& f : fields_)
+      if (fieldText(f.source(ctx), f.transforms, f.width, f.kind).size() > f.width)
+        out.emplace_back(f.start, f.width);
+    return out;
+  }
+
   const QString& name() const { return name_; }
   int width() const { return width_; }
 

@@ -20,7 +20,8 @@ PaymentItemLookup::PaymentItemLookup(db::Database& db, LookupSet set)
                                 QStringLiteral("   and (retorno <> 'O' or retorno is null) ")}),
                  u'T',
                  {},
-                 0} {}
+                 0},
+      db_(db) {}
 
 std::optional<PaymentItem> PaymentItemLookup::find(const ItemKey& key) {
   if (set_ == LookupSet::ByLetter) return lookUp(key.letter == u'T' ? transfers_ : payables_, key.sequencial);
@@ -62,12 +63,33 @@ void PaymentItemLookup::load(Items& items, Block& block, qint64 number) {
     const qint64 key = items.query.value(0).toLongLong();
     block.slot[std::size_t(key - number * kBlock)] = int(block.items.size());
     if (items.tipo == u'D')
-      block.items.push_back(PaymentItem{u'D', items.query.value(1), items.query.value(2)});
+      block.items.push_back(PaymentItem{u'D', items.query.value(1), items.query.value(2), QVariant()});
     else
-      block.items.push_back(PaymentItem{u'T', QVariant(), QVariant()});
+      block.items.push_back(PaymentItem{u'T', QVariant(), QVariant(), QVariant()});
   }
   items.query.close();
   block.number = number;
+}
+
+std::optional<PaymentItem> PaymentItemLookup::byTrackingCode(const QString& code) {
+  if (!tracked_) {
+    tracked_.emplace(db_);
+    tracked_->setSql(
+        {QStringLiteral("Select /*PRG# 7327*/ i.sequencial_titulo_pagar, m.id_titulo_pagar_modalidade, "
+                        "i.sequencial_item_pagamento"),
+         QStringLiteral("  from zelqa_fin.titulo_pagar_modalidade m"),
+         QStringLiteral("  join zelqa_fin.item_pagamento_eletronico i"),
+         QStringLiteral("    on i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade"),
+         QStringLiteral(" where m.codigo_rastreamento = :codigo_rastreamento"),
+         QStringLiteral("   and (i.retorno <> 'O' or i.retorno is null)"),
+         QStringLiteral(" order by i.sequencial_item_pagamento desc"), QStringLiteral(" limit 1")});
+  }
+  tracked_->bind(QStringLiteral("codigo_rastreamento"), code);
+  tracked_->open();
+  std::optional<PaymentItem> item;
+  if (!tracked_->eof()) item = PaymentItem{u'D', tracked_->value(0), tracked_->value(1), tracked_->value(2)};
+  tracked_->close();
+  return item;
 }
 
 }  // namespace banking::retorno

@@ -19,6 +19,7 @@ struct PaymentItem {
   QChar tipo;                        // "D" an item of a payable, "T" a transfer between own accounts
   QVariant sequencialTituloPagar;    // the payable; null for a transfer
   QVariant idTituloPagarModalidade;  // the payable's modality; null for a transfer
+  QVariant sequencialItem;           // the item's key, where the line did not give it (a tracking code)
 };
 
 // Where a reader looks its references up.
@@ -43,6 +44,11 @@ class PaymentItemLookup {
 
   std::optional<PaymentItem> find(const ItemKey& key);
 
+  // The item of a payable whose modality carries the tracking code of a tracked bill (DDA), among the items
+  // still awaiting their return (the latest one when the code was sent more than once); the statement is
+  // prepared on first use.
+  std::optional<PaymentItem> byTrackingCode(const QString& code);
+
   static constexpr qint64 kBlock = 1000;
   static constexpr std::size_t kBlocksKept = 16;
 
@@ -66,6 +72,8 @@ class PaymentItemLookup {
   LookupSet set_;
   Items payables_;
   Items transfers_;
+  db::Database& db_;
+  std::optional<db::Query> tracked_;
 };
 
 }  // namespace banking::retorno

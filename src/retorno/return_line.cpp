@@ -58,6 +58,13 @@ QDate dateFromDdMmYyyy(QStringView text) {
   return QDate(year, digits(2, 2), digits(0, 2));  // null when the day or month is impossible
 }
 
+QDate dateFromYyyyMmDd(QStringView text) {
+  if (text.size() != 8) return QDate();
+  QString ddMmYyyy;
+  ddMmYyyy.append(text.sliced(6, 2)).append(text.sliced(4, 2)).append(text.sliced(0, 4));
+  return dateFromDdMmYyyy(ddMmYyyy);
+}
+
 QChar ReturnLine::at(int position) const {
   return position >= 1 && position <= text_.size() ? text_[position - 1] : QChar(u' ');
 }
@@ -122,6 +129,16 @@ QDate ReturnLine::optionalDate(Field field) const {
 QDate ReturnLine::date(Field field) const {
   const QDate value = optionalDate(field);
   if (!value.isValid()) conversionError(field, QStringLiteral("não é uma data válida (DDMMAAAA)"));
+  return value;
+}
+
+QDate ReturnLine::optionalDateYmd(Field field) const {
+  return dateFromYyyyMmDd(trimmedField(raw(field)));
+}
+
+QDate ReturnLine::dateYmd(Field field) const {
+  const QDate value = optionalDateYmd(field);
+  if (!value.isValid()) conversionError(field, QStringLiteral("não é uma data válida (AAAAMMDD)"));
   return value;
 }
 

@@ -60,6 +60,9 @@ class ReturnLine {
   QDate optionalDate(Field field) const;
   // The trimmed field as a DDMMYYYY date; anything but a valid date raises ConversionError.
   QDate date(Field field) const;
+  // The same for a YYYYMMDD date.
+  QDate optionalDateYmd(Field field) const;
+  QDate dateYmd(Field field) const;
 
  private:
   [[noreturn]] void conversionError(Field field, const QString& what) const;
@@ -74,5 +77,7 @@ QStringView trimmedField(QStringView text);
 
 // A DDMMYYYY text as a date; a null date when it is not eight digits of a valid date.
 QDate dateFromDdMmYyyy(QStringView text);
+// A YYYYMMDD text as a date; a null date when it is not eight digits of a valid date.
+QDate dateFromYyyyMmDd(QStringView text);
 
 }  // namespace banking::retorno

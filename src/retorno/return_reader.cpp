@@ -58,7 +58,7 @@ void ReturnReader::run() {
     line.requireReach(verdictReach(line), verdictPurpose);
     const std::optional<ItemKey> itemKey = key(line);
     if (!itemKey) continue;
-    const std::optional<PaymentItem> item = lookup.find(*itemKey);
+    const std::optional<PaymentItem> item = match(lookup, line, *itemKey);
     if (!item) continue;
     GridRow row(grid, columns);
     row.number(Col::ID, examined);

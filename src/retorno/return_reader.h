@@ -52,6 +52,13 @@ class ReturnReader {
   virtual Field verdictReach(const ReturnLine& line) const = 0;
   // Step 5: the key of the examined line; nullopt skips it.
   virtual std::optional<ItemKey> key(const ReturnLine& line) = 0;
+  // Step 5: the payment item of the key, among the items still awaiting their return; a reader whose
+  // lines name some items otherwise (a tracking code) looks those up itself.
+  virtual std::optional<PaymentItem> match(PaymentItemLookup& lookup, const ReturnLine& line,
+                                           const ItemKey& key) {
+    (void)line;
+    return lookup.find(key);
+  }
   // Step 6: the reader's columns and verdict of the examined line matched with `item`.
   virtual void fill(GridRow& row, const ReturnLine& line, const ItemKey& key, const PaymentItem& item) = 0;
   // Step 7: the state of the processing button once the whole file was read.

@@ -128,10 +128,11 @@ TEST_F(RemessaCliTest, ListsTheBatchesLikeTheScreen) {
   const CliRun table = banking({QStringLiteral("batches")});
   ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
   const QStringList lines = table.out.trimmed().split(u'\n');
-  ASSERT_EQ(lines.size(), 3);
+  ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0].simplified(),
             QStringLiteral("Chave Banco Conta Data Criação Usuário Data Pagamento Valor Total"));
   EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 756 12345 14/12/2026 ANA 21/12/2026 61.203,29"));
+  EXPECT_EQ(lines[3].simplified(), QStringLiteral("600 237 45678 15/12/2026 ANA 21/12/2026 32.293,29"));
 
   const CliRun json = banking({QStringLiteral("batches"), QStringLiteral("--sent"),
                                QStringLiteral("--format"), QStringLiteral("json")});
@@ -268,6 +269,42 @@ TEST_F(RemessaCliTest, DemoRoadShowsThePaymentsUnderTheBanksSecurityAnalysis) {
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_TRUE(unknown.err.contains(QStringLiteral("D999"))) << unknown.err.toStdString();
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("X.RET"))));
+}
+
+// The road of the Bradesco supplier-payment layout: the bank answers a PAGFOR remessa with its own codes, as
+// a payment confirmation or, with --schedule, a scheduling confirmation, and the Bradesco reader reads it.
+TEST_F(RemessaCliTest, DemoRoadOfTheBradescoSupplierPaymentLayout) {
+  const CliRun sent =
+      banking({QStringLiteral("send"), QStringLiteral("600")}, QStringLiteral("ana-demo-2026"));
+  const QString sentFile = remessa + todaysName(0);
+  ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+
+  const QString paid = dir.filePath(QStringLiteral("PAGO.RET"));
+  const CliRun answered =
+      banking({QStringLiteral("answer"), sentFile, QStringLiteral("--out"), paid, QStringLiteral("--date"),
+               QStringLiteral("21122026"), QStringLiteral("--answer"), QStringLiteral("D60203=AB"),
+               QStringLiteral("--answer"), QStringLiteral("2026121600000002=AB")});
+  ASSERT_EQ(answered.exitCode, 0) << answered.err.toStdString();
+  EXPECT_TRUE(answered.err.contains(QStringLiteral("[information] 11 pagamento(s) respondido(s)")))
+      << answered.err.toStdString();
+  const CliRun read = banking({QStringLiteral("return"), paid, QStringLiteral("--bank"),
+                               QStringLiteral("237"), QStringLiteral("--format"), QStringLiteral("csv")});
+  ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+  EXPECT_EQ(read.out.count(QStringLiteral(",OK,")), 9) << read.out.toStdString();
+  EXPECT_EQ(read.out.count(QStringLiteral(",REJEITADO,")), 2) << read.out.toStdString();
+  EXPECT_TRUE(read.out.contains(QStringLiteral(",2026-12-21,BW,"))) << read.out.toStdString();
+
+  // Every payment scheduled: nothing left to process.
+  const QString scheduled = dir.filePath(QStringLiteral("AGENDADO.RET"));
+  ASSERT_EQ(banking({QStringLiteral("answer"), sentFile, QStringLiteral("--out"), scheduled,
+                     QStringLiteral("--schedule")})
+                .exitCode,
+            0);
+  const CliRun table =
+      banking({QStringLiteral("return"), scheduled, QStringLiteral("--bank"), QStringLiteral("237")});
+  ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
+  EXPECT_TRUE(table.out.contains(QStringLiteral("Confirmação de Agendamento"))) << table.out.toStdString();
+  EXPECT_TRUE(table.out.contains(QStringLiteral("desabilitado"))) << table.out.toStdString();
 }
 
 TEST_F(RemessaCliTest, RefusesWithoutTheRightOrAPasswordOrABatch) {
