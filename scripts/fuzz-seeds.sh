@@ -22,9 +22,9 @@ for occurrences in 00 BD AG 00BD; do
   "$banking" answer "$sent" --out "$out/answer-$occurrences.ret" --occurrence "$occurrences" \
     --date 15122026 >/dev/null 2>&1
 done
-# Bradesco's CNAB240 remessa (PIX, DARJ, GARE) of the demo's batch 61 and its answers.
+# Bradesco's CNAB240 remessa (PIX, DARJ, GARE) of the demo's batch 240 and its answers.
 "$banking" bank-layout 237 bradescocnab240 >/dev/null 2>&1
-sent="$("$banking" send 61 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+sent="$("$banking" send 240 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
 [ -s "$sent" ] || { echo "fuzz-seeds: the demo's Bradesco CNAB240 batch was not sent" >&2; exit 1; }
 cp "$sent" "$out/remessa-bradesco240.rem"
 for occurrences in 00 BD; do

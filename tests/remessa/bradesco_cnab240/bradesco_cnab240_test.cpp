@@ -75,7 +75,7 @@ QString kinds(const QStringList& lines) {
   return out.join(u' ');
 }
 
-// Demo batch 61 (account 61: agency 2856-3, account 77001-8, agreement 448812; pays Monday 21/12/2026, sent
+// Demo batch 240 (account 61: agency 2856-3, account 77001-8, agreement 448812; pays Monday 21/12/2026, sent
 // on 16/12/2026 at 10:30:15, a PIX batch). Its lotes in the order of their modality: 1 (20,01) credit, 2
 // (22,11) FGTS, 3 (98,11) bill, 4 (22,16) DARF, 5 (22,17) GPS, 6 (22,18) DARF Simples, 7 (22,21) DARJ, 8
 // (22,22) GARE, 9 (20,30) boleto of the own bank, 10 (20,31) Bradesco boleto, 11 (20,41) TED, 12 (20,45) PIX
@@ -107,7 +107,7 @@ const QList<Expected> kBatch61{
     {2, 1, 20, "2370001300001A000000"},
     {2, 21, 23, "2370285630000000543217 "},
     {2, 44, 30, "AGROPECUaRIA SaO JOaO LTDA    "},
-    {2, 74, 20, "D6101" + blanks(15)},
+    {2, 74, 20, "D24001" + blanks(14)},
     {2, 94, 41, "21122026BRL" + zeros(15) + "000000000184000"},
     {2, 135, 43, blanks(20) + zeros(23)},
     {2, 178, 63, blanks(52) + "0" + blanks(10)},
@@ -136,7 +136,7 @@ const QList<Expected> kBatch61{
     {12, 223, 2, "01"},
     // DARJ (21).
     {22, 1, 14, "2370007300001N"},
-    {22, 18, 20, "D6112" + blanks(15)},
+    {22, 18, 20, "D24012" + blanks(14)},
     {22, 58, 53, kEmpresa + "21122026" + "000000000152000"},
     {22, 111, 46,
      "0310  0211222333000181"
@@ -179,7 +179,7 @@ const QList<Expected> kBatch61{
     {40, 1, 20, "2370012300001A000009"},
     {40, 21, 23, blanks(23)},
     {40, 44, 30, "JOSe D AVILA CONCEIcaO" + blanks(8)},
-    {40, 74, 20, "D6103" + blanks(15)},
+    {40, 74, 20, "D24003" + blanks(14)},
     {40, 120, 15, "000000000072000"},
     {40, 178, 63, kPixJose + blanks(16) + blanks(9) + blanks(3) + "0" + blanks(10)},
     // Segment B: the key type, the payee's street, the PIX data and the key.
@@ -192,7 +192,7 @@ const QList<Expected> kBatch61{
     {42, 92, 8, "21122026"},
     {42, 100, 45, "000000000072000" + zeros(30)},
     {42, 145, 23, "21122026000000000072000"},
-    {42, 183, 20, "D6103" + blanks(15)},
+    {42, 183, 20, "D24003" + blanks(14)},
     // Segment J-52, PIX form: "01" at 016-017, the QR code (none) and the key.
     {43, 1, 20, "2370012300004J 01522"},
     {43, 21, 15, zeros(15)},
@@ -208,13 +208,13 @@ const QList<Expected> kBatch61{
     {47, 63, 65, kPixIpe + blanks(41)},
     {47, 128, 99, blanks(99)},
     {48, 18, 44, zeros(44)},
-    {48, 183, 20, "D6104" + blanks(15)},
+    {48, 183, 20, "D24004" + blanks(14)},
     // File trailer: 13 lotes, 52 records.
     {51, 1, 35, "23799999" + blanks(9) + "000013000052000000"},
 };
 
 TEST_F(BradescoCnab240Test, WritesEveryRecordKindAndModalityOfTheDemoBatchAtItsPositions) {
-  const QStringList lines = send(61);
+  const QStringList lines = send(240);
   EXPECT_EQ(kinds(lines),
             QStringLiteral("0 1 3A 3B 5 1 3O 3W 5 1 3O 5 1 3N 5 1 3N 5 1 3N 5 1 3N 5 1 3N 5 "
                            "1 3J 3J52 5 1 3J 3J52 5 1 3A 3B 5 1 3A 3B 3J 3J52 5 1 3A 3B 3J 3J52 5 9"));
@@ -254,7 +254,7 @@ TEST_F(BradescoCnab240Test, WritesEveryRecordKindAndModalityOfTheDemoBatchAtItsP
       EXPECT_EQ(at(l, 24, 18).toLongLong(), cents) << "lote " << lote;
     }
   }
-  EXPECT_EQ(batchState(61), QStringLiteral("E"));
+  EXPECT_EQ(batchState(240), QStringLiteral("E"));
 }
 
 // The checks in their order, each with its message; a row that passes goes out.
@@ -266,43 +266,43 @@ TEST_F(BradescoCnab240Test, LogsEachCheckWithItsMessageBeforeAnyFileExists) {
   const QString codigoBarras = QStringLiteral(
       "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
   const struct Case {
-    qint64 modality;  // demo row copied: 6201 credit, 6202 TED, 6203 PIX, 6205 Bradesco boleto
+    qint64 modality;  // demo row copied: 24101 credit, 24102 TED, 24103 PIX, 24105 Bradesco boleto
     QVariantMap changes;
     QStringList messages;  // empty: the batch goes out
   } cases[] = {
-      {6201, {{"M.MODALIDADE_PAGAMENTO", " "}}, {"Modalidade de pagamento inválida ou não preenchida!"}},
+      {24101, {{"M.MODALIDADE_PAGAMENTO", " "}}, {"Modalidade de pagamento inválida ou não preenchida!"}},
       // Modality 05 is checked for its account but has no record in this layout.
-      {6201, {{"M.MODALIDADE_PAGAMENTO", "05"}}, {"Modalidade de pagamento inválida ou não preenchida!"}},
-      {6202, {{"M.CODIGO_BANCO_FORNECEDOR", QVariant()}}, {"Código banco fornecedor incorreto!"}},
-      {6205, {{"M.DIGITO_CONTA_CORRENTE", " "}}, {agenciaConta}},
-      {6201,
+      {24101, {{"M.MODALIDADE_PAGAMENTO", "05"}}, {"Modalidade de pagamento inválida ou não preenchida!"}},
+      {24102, {{"M.CODIGO_BANCO_FORNECEDOR", QVariant()}}, {"Código banco fornecedor incorreto!"}},
+      {24105, {{"M.DIGITO_CONTA_CORRENTE", " "}}, {agenciaConta}},
+      {24101,
        {{"M.MODALIDADE_PAGAMENTO", "02"}, {"M.DIGITO_AGENCIA_FORNECEDOR", QVariant()}},
        {"Verifique a Agencia e dígito da Agência!"}},
-      {6201, {{"M.CONTA_CORRENTE", QVariant()}}, {agenciaConta}},
-      {6202, {{"M.CONTA_CORRENTE", QVariant()}}, {contaSemDigitoAgencia}},
-      {6202, {{"M.DIGITO_AGENCIA_FORNECEDOR", QVariant()}}, {}},  // a TED needs no agency digit
-      {6205,
+      {24101, {{"M.CONTA_CORRENTE", QVariant()}}, {agenciaConta}},
+      {24102, {{"M.CONTA_CORRENTE", QVariant()}}, {contaSemDigitoAgencia}},
+      {24102, {{"M.DIGITO_AGENCIA_FORNECEDOR", QVariant()}}, {}},  // a TED needs no agency digit
+      {24105,
        {{"M.CARTEIRA", QVariant()}},
        {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
-      {6205,
+      {24105,
        {{"M.NOSSO_NUMERO", QVariant()}},
        {"O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",
         codigoBarras}},
-      {6201,
+      {24101,
        {{"T.NUMERO_TITULO", "NF-A/12"}},
        {"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
         "válido!"}},
-      {6205, {{"M.CODIGO_BANCO_FORNECEDOR", "341"}, {"M.CAMPO_LIVRE", "1234"}}, {codigoBarras}},
-      {6205,
+      {24105, {{"M.CODIGO_BANCO_FORNECEDOR", "341"}, {"M.CAMPO_LIVRE", "1234"}}, {codigoBarras}},
+      {24105,
        {{"M.FATOR_VENCIMENTO", QVariant()}},
        {"O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
       // A stored check digit that does not match the barcode.
-      {6205, {{"M.VALOR_DOCUMENTO", 867}, {"M.DIGITO_CODIGO_BARRA", 3}}, {codigoBarras}},
-      {6202,
+      {24105, {{"M.VALOR_DOCUMENTO", 867}, {"M.DIGITO_CODIGO_BARRA", 3}}, {codigoBarras}},
+      {24102,
        {{"M.MODALIDADE_PAGAMENTO", "03"}},
        {"Pagamento por DOC não é mais aceito pelos bancos (extinto em 29/02/2024): use TED ou PIX!"}},
-      {6202, {{"M.FINALIDADE_DOC", QVariant()}}, {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
-      {6203, {}, {}},
+      {24102, {{"M.FINALIDADE_DOC", QVariant()}}, {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+      {24103, {}, {}},
   };
   qint64 batch = 80;
   for (const Case& c : cases) {
@@ -317,10 +317,10 @@ TEST_F(BradescoCnab240Test, LogsEachCheckWithItsMessageBeforeAnyFileExists) {
   }
 }
 
-// Demo batch 62 stops at the log: a TED without the payee's account and a Bradesco boleto without its
+// Demo batch 241 stops at the log: a TED without the payee's account and a Bradesco boleto without its
 // "Nosso Número" (whose barcode then lacks its free field).
 TEST_F(BradescoCnab240Test, DemoBatchWithInconsistenciesStopsAtTheLog) {
-  const remessa::ResultadoRemessa result = remessa::gerarRemessa(62, ui);
+  const remessa::ResultadoRemessa result = remessa::gerarRemessa(241, ui);
   EXPECT_FALSE(result.enviado);
   EXPECT_EQ(log(),
             (QStringList{
@@ -331,7 +331,7 @@ TEST_F(BradescoCnab240Test, DemoBatchWithInconsistenciesStopsAtTheLog) {
                                "ficou correto!"),
             }));
   EXPECT_TRUE(filesInFolder().isEmpty());
-  EXPECT_EQ(batchState(62), QStringLiteral("A"));
+  EXPECT_EQ(batchState(241), QStringLiteral("A"));
 }
 
 // The layout's own version and density are constants: an empty version in the bank's row stops nothing.
@@ -339,7 +339,7 @@ TEST_F(BradescoCnab240Test, DoesNotNeedTheBanksLayoutVersion) {
   exec(
       QStringLiteral("UPDATE zelqa_fin.BANCO SET VERSAO_LEIAUTE_ARQUIVO_PAGFOR = NULL, "
                      "DENSIDADE_GRAVACAO_PAGFOR = NULL WHERE CODIGO_BANCO = 237"));
-  addBradescoBatch(90, {6202});
+  addBradescoBatch(90, {24102});
   const QStringList lines = send(90);
   ASSERT_EQ(lines.size(), 6);
   EXPECT_EQ(at(lines[0], 164, 8), QStringLiteral("08901600"));
@@ -350,13 +350,13 @@ TEST_F(BradescoCnab240Test, DoesNotNeedTheBanksLayoutVersion) {
 // J-52 makes that record longer and the file check refuses the file.
 TEST_F(BradescoCnab240Test, WritesThePixKeyAsStored) {
   const QString random = QStringLiteral("1f0e2d3c-4b5a-6978-8a9b-0c1d2e3f4a5b");
-  addBradescoBatch(91, {6203}, {{"M.TIPO_CHAVE", "04"}, {"M.CHAVE_PIX", random.left(30)}});
+  addBradescoBatch(91, {24103}, {{"M.TIPO_CHAVE", "04"}, {"M.CHAVE_PIX", random.left(30)}});
   const QStringList lines = send(91);
   ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(at(lines[3], 128, 30), random.left(30));
   EXPECT_EQ(at(lines[5], 211, 30), random.left(30));
 
-  addBradescoBatch(92, {6203}, {{"M.CHAVE_PIX", random}});
+  addBradescoBatch(92, {24103}, {{"M.CHAVE_PIX", random}});
   ui.clear();
   EXPECT_FALSE(remessa::gerarRemessa(92, ui).enviado);
   EXPECT_EQ(batchState(92), QStringLiteral("A"));

@@ -59,7 +59,7 @@ TEST_F(BradescoCnab240CliTest, SendsAnswersAndReadsBackTheDemoBatch) {
   ASSERT_EQ(banking({QStringLiteral("bank-layout"), QStringLiteral("237"), QStringLiteral("bradescocnab240")})
                 .exitCode,
             0);
-  const CliRun sent = banking({QStringLiteral("send"), QStringLiteral("61")});
+  const CliRun sent = banking({QStringLiteral("send"), QStringLiteral("240")});
   ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
   const QString folder = db + QStringLiteral("/remessa/bradesco240/");
   const QString file = folder + QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) +
@@ -71,7 +71,7 @@ TEST_F(BradescoCnab240CliTest, SendsAnswersAndReadsBackTheDemoBatch) {
   const QString answer = dir.filePath(QStringLiteral("retorno.ret"));
   const CliRun answered =
       banking({QStringLiteral("answer"), file, QStringLiteral("--out"), answer, QStringLiteral("--answer"),
-               QStringLiteral("D6103=AG"), QStringLiteral("--date"), QStringLiteral("21122026")});
+               QStringLiteral("D24003=AG"), QStringLiteral("--date"), QStringLiteral("21122026")});
   ASSERT_EQ(answered.exitCode, 0) << answered.err.toStdString();
   EXPECT_TRUE(answered.err.contains(QStringLiteral("13 pagamento(s) respondido(s)")))
       << answered.err.toStdString();
@@ -88,9 +88,9 @@ TEST_F(BradescoCnab240CliTest, SendsAnswersAndReadsBackTheDemoBatch) {
     items << fields.value(header.indexOf(QStringLiteral("NUMERO_PAGAMENTO")));
     verdicts << fields.value(header.indexOf(QStringLiteral("SITUACAO")));
   }
-  // One row per payment (the PIX payments 6103 and 6104 once each), in the order of their lotes.
-  EXPECT_EQ(items, (QStringList{"6101", "6108", "6107", "6109", "6110", "6111", "6112", "6113", "6106",
-                                "6105", "6102", "6103", "6104"}));
+  // One row per payment (the PIX payments 24003 and 24004 once each), in the order of their lotes.
+  EXPECT_EQ(items, (QStringList{"24001", "24008", "24007", "24009", "24010", "24011", "24012", "24013",
+                                "24006", "24005", "24002", "24003", "24004"}));
   EXPECT_EQ(verdicts.count(QStringLiteral("OK")), 12);
   EXPECT_EQ(verdicts.value(11), QStringLiteral("REJEITADO"));
 }

@@ -24,8 +24,8 @@ class BradescoCnab240Reader : public ReturnFixture {
 // A PIX payment comes back as its Segment A, its Segment B and the PIX forms of Segments J (Segment A's own
 // reference, 44 zeros for a barcode) and J-52 ("01" at 016-017): one grid row, from Segment A.
 TEST_F(BradescoCnab240Reader, ListsAPixPaymentOnceFromItsSegmentA) {
-  addItem(6103, 6103, 6203);
-  addItem(6104, 6104, 6204);
+  addItem(24003, 24003, 24103);
+  addItem(24004, 24004, 24104);
   const auto pixJ = [](const QString& reference) {
     return detail(u'J')
         .put(15, QStringLiteral("000"))
@@ -39,21 +39,21 @@ TEST_F(BradescoCnab240Reader, ListsAPixPaymentOnceFromItsSegmentA) {
   read({
       fileHeader(),
       loteHeader(QStringLiteral("45")),
-      paidSegmentA(QStringLiteral("D6103")),
+      paidSegmentA(QStringLiteral("D24003")),
       detail(u'B').put(15, QStringLiteral("02")),
-      pixJ(QStringLiteral("D6103")),
+      pixJ(QStringLiteral("D24003")),
       pixJ52(),
       loteTrailer(),
       // The same in a lote whose header does not say PIX: the repeated own reference shows the PIX form.
       loteHeader(QStringLiteral("20")),
-      paidSegmentA(QStringLiteral("D6104")),
-      pixJ(QStringLiteral("D6104")),
+      paidSegmentA(QStringLiteral("D24004")),
+      pixJ(QStringLiteral("D24004")),
       pixJ52(),
       loteTrailer(),
       fileTrailer(),
   });
   EXPECT_TRUE(errorForms().isEmpty()) << errorForms().join(u'\n').toStdString();
-  EXPECT_EQ(column("NUMERO_PAGAMENTO"), (QStringList{"6103", "6104"}));
+  EXPECT_EQ(column("NUMERO_PAGAMENTO"), (QStringList{"24003", "24004"}));
   EXPECT_EQ(column("FORMA_PAGAMENTO"), (QStringList{"45", "20"}));
   EXPECT_EQ(column("ID"), (QStringList{"1", "2"}));
   EXPECT_EQ(column("SITUACAO"), (QStringList{"OK", "OK"}));

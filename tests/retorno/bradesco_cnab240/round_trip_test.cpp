@@ -13,7 +13,7 @@
 namespace banking::testing {
 namespace {
 
-// The demo database with bank 237 on Bradesco's CNAB240 layout; batch 61 of the Bradesco CNAB240 account
+// The demo database with bank 237 on Bradesco's CNAB240 layout; batch 240 of the Bradesco CNAB240 account
 // sent, both clocks on Wednesday 16/12/2026 (the batch pays on Monday 21/12/2026).
 class BradescoCnab240RoundTrip : public HostFixture {
  protected:
@@ -37,7 +37,7 @@ class BradescoCnab240RoundTrip : public HostFixture {
 };
 
 TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndTheBanksVerdict) {
-  const remessa::ResultadoRemessa sent = remessa::gerarRemessa(61, ui);
+  const remessa::ResultadoRemessa sent = remessa::gerarRemessa(240, ui);
   ASSERT_TRUE(sent.enviado) << ui.texts(QStringLiteral("information")).join(u'\n').toStdString();
   QStringList remessa;
   text::TextFileReader reader;
@@ -46,11 +46,11 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
   reader.close();
 
   const QMap<QString, host::BankAnswer> answers{
-      {"D6101", {"00", "21122026"}},   {"D6102", {"AGAN", "21122026"}}, {"D6103", {"00", "21122026"}},
-      {"D6104", {"00", "21122026"}},   {"D6105", {"BD", "22122026"}},   {"D6106", {"CD", "22122026"}},
-      {"D6107", {"00BE", "22122026"}}, {"D6108", {"00", "22122026"}},   {"D6109", {"00", "00000000"}},
-      {"D6110", {"BD", "23122026"}},   {"D6111", {"HF", "22122026"}},   {"D6112", {"00", "21122026"}},
-      {"D6113", {"BS", "21122026"}},
+      {"D24001", {"00", "21122026"}},   {"D24002", {"AGAN", "21122026"}}, {"D24003", {"00", "21122026"}},
+      {"D24004", {"00", "21122026"}},   {"D24005", {"BD", "22122026"}},   {"D24006", {"CD", "22122026"}},
+      {"D24007", {"00BE", "22122026"}}, {"D24008", {"00", "22122026"}},   {"D24009", {"00", "00000000"}},
+      {"D24010", {"BD", "23122026"}},   {"D24011", {"HF", "22122026"}},   {"D24012", {"00", "21122026"}},
+      {"D24013", {"BS", "21122026"}},
   };
   QMap<QString, int> asked;
   const QString path = dir.filePath(QStringLiteral("retorno.ret"));
@@ -88,7 +88,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
     std::map<QString, QVariant> columns;
   };
   const std::vector<Row> expected{
-      {6101,
+      {24001,
        1,
        1840,
        {{"SITUACAO", "OK"},
@@ -103,7 +103,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", batch},
         {"IR1", "00"},
         {"AGENDAMENTO", 0}}},
-      {6108,
+      {24008,
        11,
        4120,
        {{"SITUACAO", "OK"},
@@ -114,7 +114,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", QDate(2026, 12, 22)},
         {"IR1", "00"},
         {"AGENDAMENTO", 0}}},
-      {6107,
+      {24007,
        11,
        1874.33,
        {{"SITUACAO", "OK"},
@@ -126,7 +126,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"IR1", "00"},
         {"IR2", "BE"},
         {"AGENDAMENTO", 0}}},
-      {6109,
+      {24009,
        16,
        2750,
        {{"SITUACAO", null},
@@ -137,7 +137,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", null},
         {"IR1", "00"},
         {"AGENDAMENTO", null}}},
-      {6110,
+      {24010,
        17,
        6300,
        {{"SITUACAO", "OK"},
@@ -148,7 +148,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", QDate(2026, 12, 23)},
         {"IR1", "BD"},
         {"AGENDAMENTO", 1}}},
-      {6111,
+      {24011,
        18,
        19200,
        {{"SITUACAO", "REJEITADO"},
@@ -159,7 +159,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", null},
         {"IR1", "HF"},
         {"AGENDAMENTO", 0}}},
-      {6112,
+      {24012,
        21,
        1520,
        {{"SITUACAO", "OK"},
@@ -170,7 +170,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", batch},
         {"IR1", "00"},
         {"AGENDAMENTO", 0}}},
-      {6113,
+      {24013,
        22,
        3480,
        {{"SITUACAO", null},
@@ -181,7 +181,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", null},
         {"IR1", "BS"},
         {"AGENDAMENTO", null}}},
-      {6106,
+      {24006,
        30,
        410,
        {{"SITUACAO", "REJEITADO"},
@@ -192,7 +192,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", null},
         {"IR1", "CD"},
         {"AGENDAMENTO", 0}}},
-      {6105,
+      {24005,
        31,
        867,
        {{"SITUACAO", "OK"},
@@ -203,7 +203,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", QDate(2026, 12, 22)},
         {"IR1", "BD"},
         {"AGENDAMENTO", 1}}},
-      {6102,
+      {24002,
        41,
        9350,
        {{"SITUACAO", "REJEITADO"},
@@ -220,7 +220,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"IR2", "AN"},
         {"AGENDAMENTO", 0}}},
       // PIX: Segment A carries no payee bank or account.
-      {6103,
+      {24003,
        45,
        720,
        {{"SITUACAO", "OK"},
@@ -233,7 +233,7 @@ TEST_F(BradescoCnab240RoundTrip, EveryPaymentSentComesBackOnceWithItsColumnsAndT
         {"DATA_PAGAMENTO", batch},
         {"IR1", "00"},
         {"AGENDAMENTO", 0}}},
-      {6104,
+      {24004,
        47,
        1333.33,
        {{"SITUACAO", "OK"},
