@@ -1,9 +1,9 @@
 // Throughput of the whole remessa generator (queries, validation, writing, file check, commit) on a host
 // database in memory, for a batch of mixed payments: every record kind of the FEBRABAN CNAB240 layout
 // (credits, DOC and TED with Segments A+B, boletos with J+J-52, utility bills with O, FGTS with O+W, DARF,
-// GPS and DARF Simples with N) and transfers between own accounts, in equal shares; and the same for the
-// Bradesco PAGFOR layout (every modality of its demo batch: credits, payment order, TEDs, tracked bills,
-// boletos, and transfers).
+// GPS and DARF Simples with N) and transfers between own accounts, in equal shares; and the same for
+// Bradesco's CNAB240 layout (its demo batch: PIX with A+B+J+J-52, DARJ and GARE with N besides the generic
+// kinds).
 //
 //   build/bench/remessa_bench                  (both sizes)
 //   build/bench/remessa_bench --benchmark_filter=/100000
@@ -65,35 +65,36 @@ QString copyRows(QSqlDatabase& db, const QString& schema, const QString& table, 
            templateExpr, where);
 }
 
-// Where a batch's payments are copied from: `payables` demo payables from `firstTitle` (with their
-// modalities from `firstModality`) and one demo transfer, in turn, for the bank account `account`.
-struct Templates {
+// The demo payments a batch is made of: the payables firstTitle.. (modality rows firstModality..) in turn,
+// and, for the generic layout, the demo transfer as the last of every round; the account that sends them.
+struct Mix {
   qint64 firstTitle;
   qint64 firstModality;
   qint64 payables;
-  qint64 transfer;
+  bool transfer;
   qint64 account;
 };
-// The CNAB240 batch 1 of the Sicoob account: twelve payables (every record kind) and a transfer.
-constexpr Templates kCnab240{1001, 2001, 12, 501, 1};
-// The PAGFOR batch 600 of the Bradesco account: ten payables (every modality) and a transfer.
-constexpr Templates kPagfor{6001, 6101, 10, 6301, 60};
 
-// Batch kLote of `n` payments copied from the templates in turn.
-void buildBatch(QSqlDatabase& db, qint64 n, const Templates& t) {
-  const QString cycle = QString::number(t.payables + 1);
-  const QString payable = QStringLiteral("(i % %1) < %2").arg(cycle).arg(t.payables);
+// The generic layout: the twelve demo payables of batch 1 (every record kind) and the demo transfer.
+const Mix kCnab240{1001, 2001, 12, true, 1};
+// Bradesco's CNAB240: the thirteen payables of demo batch 240 (every record kind and modality, PIX included).
+const Mix kBradescoCnab240{24001, 24101, 13, false, 61};
+
+// Batch kLote of `n` payments of the mix.
+void buildBatch(QSqlDatabase& db, qint64 n, const Mix& mix) {
+  const qint64 round = mix.payables + (mix.transfer ? 1 : 0);
+  const QString payable = QStringLiteral("(i % %1) < %2").arg(round).arg(mix.payables);
   const QString titleKey = QStringLiteral("1000000 + i");
   run(db,
       copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
                QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-               QStringLiteral("%1 + (i % %2)").arg(t.firstTitle).arg(cycle),
+               QStringLiteral("%1 + (i % %2)").arg(mix.firstTitle).arg(round),
                {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable),
       {n});
   run(db,
       copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
                QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"),
-               QStringLiteral("%1 + (i % %2)").arg(t.firstModality).arg(cycle),
+               QStringLiteral("%1 + (i % %2)").arg(mix.firstModality).arg(round),
                {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
                 {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
                payable),
@@ -106,18 +107,19 @@ void buildBatch(QSqlDatabase& db, qint64 n, const Templates& t) {
           "SELECT 3000000 + i, ?, 1000000 + i, 2000000 + i FROM seq WHERE %1")
           .arg(payable),
       {n, kLote});
-  run(db,
-      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
-               QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QString::number(t.transfer),
-               {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
-                {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
-               QStringLiteral("(i % %1) = %2").arg(cycle).arg(t.payables)),
-      {n});
+  if (mix.transfer)
+    run(db,
+        copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
+                 QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("501"),
+                 {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
+                  {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
+                 QStringLiteral("(i % %1) = %2").arg(round).arg(mix.payables)),
+        {n});
   run(db,
       QStringLiteral("INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, "
                      "SEQUENCIAL_CONTA_CORRENTE, DATA, USUARIO, DATA_PAGAMENTO, VALOR_TOTAL, SITUACAO, TIPO) "
                      "VALUES (?, 1, ?, '2026-12-14', 'ANA', '2026-12-21', 0, 'A', 'E')"),
-      {kLote, t.account});
+      {kLote, mix.account});
 }
 
 long currentRssKb() {
@@ -135,7 +137,7 @@ long peakRssKb() {
   return usage.ru_maxrss;
 }
 
-void runRemessa(benchmark::State& state, const Templates& templates) {
+void remessaBenchmark(benchmark::State& state, const Mix& mix) {
   const qint64 n = state.range(0);
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
   const QString location = QStringLiteral("memory:bench-") + id;
@@ -148,7 +150,12 @@ void runRemessa(benchmark::State& state, const Templates& templates) {
     run(db,
         QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ?"),
         {folder.path() + QStringLiteral("/")});
-    buildBatch(db, n, templates);
+    buildBatch(db, n, mix);
+    // Bank 237's row names Bradesco's CNAB240 layout for the Bradesco mix.
+    if (mix.account == kBradescoCnab240.account)
+      run(db, QStringLiteral("UPDATE zelqa_fin.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = "
+                             "'ex_gera_pagamento_eletronico_bradescocnab240', LEIAUTE_PAGFOR = 'CNAB 240' "
+                             "WHERE CODIGO_BANCO = 237"));
     frame::shutDown();
     frame::startUp();
     frame::setLocalClock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 30)); });
@@ -181,14 +188,14 @@ void runRemessa(benchmark::State& state, const Templates& templates) {
 }
 
 void BM_RemessaCnab240(benchmark::State& state) {
-  runRemessa(state, kCnab240);
+  remessaBenchmark(state, kCnab240);
 }
 
-void BM_RemessaPagfor(benchmark::State& state) {
-  runRemessa(state, kPagfor);
+void BM_RemessaBradescoCnab240(benchmark::State& state) {
+  remessaBenchmark(state, kBradescoCnab240);
 }
 
 BENCHMARK(BM_RemessaCnab240)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RemessaPagfor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RemessaBradescoCnab240)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,9 +1,9 @@
-// Reading a CNAB240 return of 1,000,000 lines (499,998 payments, Segments A and B) through the host's return
+// Reading a CNAB240 return of 1,000,000 lines (499,998 payments, Segments A and B; for Bradesco's CNAB240,
+// 249,999 PIX payments of four records each) through the host's return
 // screen, matched against a host database that holds those payment items. Reports lines per second, the
 // grid's rows, and the memory the process holds once the grid is filled (resident set, and its growth during
 // the read). The "unmatched" run reads the same file against items that are not in the database: an empty
-// grid, so what memory it takes is what reading the file itself costs. The PAGFOR runs read a Bradesco
-// supplier-payment return of the same payments (one 500-character detail each, 500,000 lines).
+// grid, so what memory it takes is what reading the file itself costs.
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -28,6 +28,16 @@ namespace {
 
 constexpr int kPayments = 499'998;  // with two headers and two trailers: 1,000,000 lines
 constexpr qint64 kLines = 2 * kPayments + 4;
+// Bradesco's CNAB240 return of PIX payments: four records each (A, B and the PIX forms of J and J-52).
+constexpr int kPixPayments = 249'999;
+
+// The return read: its bank, and whether its payments are Bradesco PIX payments.
+struct Layout {
+  int bank;
+  bool pix;
+};
+constexpr Layout kCnab240{756, false};
+constexpr Layout kBradescoPix{237, true};
 
 // Resident set and its peak, in MiB, from the kernel's view of this process.
 double procStatusMiB(const char* field) {
@@ -51,7 +61,7 @@ QString record(std::initializer_list<std::pair<int, QString>> fields) {
 }
 
 // The return file: a paid, scheduled or rejected verdict in turn; the item keys start at `firstItem`.
-void writeReturn(const QString& path, qint64 firstItem) {
+void writeReturn(const QString& path, qint64 firstItem, const Layout& layout) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw banking::Error(file.errorString());
   QByteArray out;
@@ -63,11 +73,14 @@ void writeReturn(const QString& path, qint64 firstItem) {
       out.clear();
     }
   };
-  add(record({{1, QStringLiteral("75600000")}, {143, QStringLiteral("2")}}));
-  add(record({{1, QStringLiteral("75600011")}, {12, QStringLiteral("41")}}));
+  const QString bank = QString::number(layout.bank);
+  add(record({{1, bank + QStringLiteral("00000")}, {143, QStringLiteral("2")}}));
+  add(record(
+      {{1, bank + QStringLiteral("00011")}, {12, layout.pix ? QStringLiteral("45") : QStringLiteral("41")}}));
   const char* occurrences[] = {"00", "BD", "AGAN"};
-  for (int i = 0; i < kPayments; ++i) {
-    add(record({{1, QStringLiteral("75600013")},
+  const QString detail = bank + QStringLiteral("00013");
+  for (int i = 0; i < (layout.pix ? kPixPayments : kPayments); ++i) {
+    add(record({{1, detail},
                 {9, QStringLiteral("%1").arg(2 * i + 1, 5, 10, QLatin1Char('0'))},
                 {14, QStringLiteral("A")},
                 {21, QStringLiteral("341")},
@@ -81,55 +94,20 @@ void writeReturn(const QString& path, qint64 firstItem) {
                 {155, QStringLiteral("21122026")},
                 {163, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
                 {231, QLatin1String(occurrences[i % 3])}}));
-    add(record({{1, QStringLiteral("75600013")}, {14, QStringLiteral("B")}}));
-  }
-  add(record({{1, QStringLiteral("75600015")}}));
-  add(record({{1, QStringLiteral("75699999")}}));
-  file.write(out);
-}
-
-QString pagforRecord(std::initializer_list<std::pair<int, QString>> fields) {
-  QString line(500, u' ');
-  for (const auto& [position, value] : fields) line.replace(position - 1, value.size(), value);
-  return line;
-}
-
-// The PAGFOR return: a payment confirmation with an accepting, a second-place accepting or a rejecting
-// code in turn; the item keys start at `firstItem`.
-void writePagforReturn(const QString& path, qint64 firstItem) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw banking::Error(file.errorString());
-  QByteArray out;
-  auto add = [&out, &file](const QString& line) {
-    out += line.toLatin1();
-    out += "\r\n";
-    if (out.size() > (1 << 20)) {
-      file.write(out);
-      out.clear();
+    add(record({{1, detail}, {14, QStringLiteral("B")}}));
+    if (layout.pix) {
+      add(record({{1, detail},
+                  {14, QStringLiteral("J000")},
+                  {18, QString(44, u'0')},
+                  {145, QStringLiteral("21122026")},
+                  {153, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
+                  {183, QStringLiteral("D%1").arg(firstItem + i)},
+                  {231, QLatin1String(occurrences[i % 3])}}));
+      add(record({{1, detail}, {14, QStringLiteral("J 0152")}}));
     }
-  };
-  add(pagforRecord({{1, QStringLiteral("000417392")},
-                    {66, QStringLiteral("202")},
-                    {106, QStringLiteral("1")},
-                    {495, QStringLiteral("000001")}}));
-  const char* occurrences[] = {"BW", "ABHF", "AB"};
-  for (int i = 0; i < kPayments; ++i) {
-    add(pagforRecord({{1, QStringLiteral("1")},
-                      {2, QStringLiteral("2012345678000195")},
-                      {18, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
-                      {96, QStringLiteral("34104321 %1").arg(10000 + i % 90000, 13, 10, QLatin1Char('0'))},
-                      {118, QStringLiteral("7")},
-                      {120, QStringLiteral("D%1").arg(firstItem + i)},
-                      {166, QStringLiteral("20261221")},
-                      {195, QStringLiteral("%1").arg(100 + i, 10, 10, QLatin1Char('0'))},
-                      {205, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
-                      {250, QStringLiteral("04")},
-                      {264, QStringLiteral("0720261221")},
-                      {279, QLatin1String(occurrences[i % 3])},
-                      {416, QStringLiteral("NF-%1").arg(i)},
-                      {495, QStringLiteral("%1").arg(i + 2, 6, 10, QLatin1Char('0'))}}));
   }
-  add(pagforRecord({{1, QStringLiteral("9")}}));
+  add(record({{1, bank + QStringLiteral("00015")}}));
+  add(record({{1, bank + QStringLiteral("99999")}}));
   file.write(out);
 }
 
@@ -144,7 +122,7 @@ class BenchHost {
     exec(
         QStringLiteral("INSERT INTO zelqa_fin.BANCO (CODIGO_BANCO, NOME, RETORNO_PAGAMENTO_ELETRONICO) "
                        "VALUES (756, 'Sicoob', 'ex_processar_retorno_cnab240'), "
-                       "(237, 'Bradesco', 'ex_processar_retorno_bradesco')"));
+                       "(237, 'Bradesco', 'ex_processar_retorno_bradescocnab240')"));
     db_.transaction();
     QSqlQuery insert(db_);
     insert.prepare(
@@ -184,20 +162,10 @@ BenchHost& host() {
   return instance;
 }
 
-// A layout's return: its writer, the bank whose reader reads it, and its number of lines.
-struct Layout {
-  void (*write)(const QString& path, qint64 firstItem);
-  qint64 bank;
-  qint64 lines;
-};
-constexpr Layout kCnab240{writeReturn, 756, kLines};
-constexpr Layout kPagfor{writePagforReturn, 237, kPayments + 2};
-
 void readReturn(benchmark::State& state, qint64 firstItem, const Layout& layout = kCnab240) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("retorno.ret"));
-  layout.write(path, firstItem);
-  const qint64 lines = layout.lines;
+  writeReturn(path, firstItem, layout);
   BenchHost& h = host();
   int rows = 0;
   double grown = 0;
@@ -213,9 +181,9 @@ void readReturn(benchmark::State& state, qint64 firstItem, const Layout& layout 
     rows = screen.grid().recordCount();
     grown = std::max(grown, procStatusMiB("VmRSS:") - before);
   }
-  state.SetItemsProcessed(state.iterations() * lines);
+  state.SetItemsProcessed(state.iterations() * kLines);
   state.counters["lines_per_s"] =
-      benchmark::Counter(double(state.iterations() * lines), benchmark::Counter::kIsRate);
+      benchmark::Counter(double(state.iterations() * kLines), benchmark::Counter::kIsRate);
   state.counters["grid_rows"] = rows;
   state.counters["rss_growth_MiB"] = grown;
   state.counters["rss_peak_MiB"] = procStatusMiB("VmHWM:");
@@ -231,17 +199,14 @@ void BM_ReadCnab240Return_Unmatched(benchmark::State& state) {
   readReturn(state, 10'000'000);
 }
 
-void BM_ReadPagforReturn_Matched(benchmark::State& state) {
-  readReturn(state, 1, kPagfor);
-}
-
-void BM_ReadPagforReturn_Unmatched(benchmark::State& state) {
-  readReturn(state, 10'000'000, kPagfor);
+// Bradesco's CNAB240 return of PIX payments: one grid row per payment, from its Segment A; the PIX form of
+// its Segment J is passed over.
+void BM_ReadBradescoCnab240PixReturn_Matched(benchmark::State& state) {
+  readReturn(state, 1, kBradescoPix);
 }
 
 BENCHMARK(BM_ReadCnab240Return_Unmatched)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadCnab240Return_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadPagforReturn_Unmatched)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadPagforReturn_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadBradescoCnab240PixReturn_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -30,12 +30,13 @@ namespace {
 using banking::host::MemoryReturnGrid;
 using banking::host::ReturnGridColumn;
 
-// The bank whose reader the target runs: by default 756, whose row names the generic CNAB240 reader in the
-// demo data; the PAGFOR target is built with 237 (Bradesco's supplier-payment service).
-#ifndef BANKING_FUZZ_BANK
-#define BANKING_FUZZ_BANK 756
+// The bank whose reader is fuzzed: by default 756, whose row names the generic CNAB240 reader in the demo
+// data. A target built with FUZZ_BANK and FUZZ_READER (fuzz/CMakeLists.txt) fuzzes another reader: the
+// bank's row is made to name it.
+#ifndef FUZZ_BANK
+#define FUZZ_BANK 756
 #endif
-constexpr qint64 kBank = BANKING_FUZZ_BANK;
+constexpr qint64 kBank = FUZZ_BANK;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "fuzz_return_reader: %s\n", what);
@@ -64,6 +65,16 @@ struct Host {
     exec(db, QStringLiteral("INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
                             "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
                             "VALUES (701, 1, 1701, 2701), (702, 1, 1702, 2702)"));
+#ifdef FUZZ_READER
+    {
+      QSqlQuery q(db);
+      q.prepare(QStringLiteral(
+          "UPDATE zelqa_fin.BANCO SET RETORNO_PAGAMENTO_ELETRONICO = ? WHERE CODIGO_BANCO = ?"));
+      q.addBindValue(QStringLiteral(FUZZ_READER));
+      q.addBindValue(kBank);
+      if (!q.exec() || q.numRowsAffected() != 1) fail("the fuzzed bank's reader cannot be set");
+    }
+#endif
     banking::host::writeSessionParameters(db, {QStringLiteral("ANA"), 1, 1, location});
     DBSync(&ui, &db, nullptr);
     screen = std::make_unique<banking::host::TF_Processar_Retorno>(db, ui, [](const char* export_) {

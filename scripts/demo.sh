@@ -31,3 +31,15 @@ answer="$BANKING_DB/retorno/RET$stamp.RET"
 $banking answer "$sent" --out "$answer" --occurrence 00
 echo; echo "== Reading the return file"
 $banking return "$answer" --bank 756
+
+# Bradesco (237) has two layouts; its row is switched to its CNAB240 for the demo's Bradesco CNAB240 account.
+echo; echo "== Bradesco CNAB240: batch 240 (PIX, boletos, tributes)"
+$banking bank-layout 237 bradescocnab240
+status=0
+output="$($banking send 240 --file-name "$BANKING_DB/remessa/bradesco240/DEMO$stamp.REM" 2>&1)" || status=$?
+printf '%s\n' "$output"
+sent="$(printf '%s\n' "$output" | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ "$status" -eq 0 ] && [ -n "$sent" ] || { echo "the Bradesco CNAB240 batch was not sent" >&2; exit 1; }
+answer="$BANKING_DB/retorno/bradesco240/RET$stamp.RET"
+$banking answer "$sent" --out "$answer" --occurrence 00
+$banking return "$answer" --bank 237

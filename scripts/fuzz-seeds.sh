@@ -31,4 +31,13 @@ for occurrences in BW HF AB BWHF; do
     --date 15122026 >/dev/null 2>&1
 done
 "$banking" answer "$sent" --out "$out/answer-pagfor-schedule.ret" --schedule --date 15122026 >/dev/null 2>&1
+# Bradesco's CNAB240 remessa (PIX, DARJ, GARE) of the demo's batch 240 and its answers.
+"$banking" bank-layout 237 bradescocnab240 >/dev/null 2>&1
+sent="$("$banking" send 240 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ -s "$sent" ] || { echo "fuzz-seeds: the demo's Bradesco CNAB240 batch was not sent" >&2; exit 1; }
+cp "$sent" "$out/remessa-bradesco240.rem"
+for occurrences in 00 BD; do
+  "$banking" answer "$sent" --out "$out/answer-bradesco240-$occurrences.ret" --occurrence "$occurrences" \
+    --date 15122026 >/dev/null 2>&1
+done
 ls "$out" | wc -l | xargs echo "fuzz-seeds: inputs in $out:"

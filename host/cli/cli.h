@@ -48,5 +48,6 @@ int runSend(const QStringList& arguments);
 int runCancel(const QStringList& arguments);
 int runAnswer(const QStringList& arguments);
 int runChecks(const QStringList& arguments);
+int runBankLayout(const QStringList& arguments);
 
 }  // namespace banking::cli

@@ -43,8 +43,12 @@ const Command kCommands[] = {
     {"cancel", "cancel BATCH [--user U]   cancel the sending of a batch", banking::cli::runCancel},
     {"answer",
      "answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]   play "
-     "the bank: answer a CNAB240 remessa",
+     "the bank: answer a CNAB240 remessa (generic or Bradesco's)",
      banking::cli::runAnswer},
+    {"bank-layout",
+     "bank-layout CODE cnab240|bradesco|bradescocnab240   the payment layout (generator and reader) of a "
+     "bank",
+     banking::cli::runBankLayout},
     {"checks",
      "checks list --bank B [--agency A --account N] [--format table|csv|json]   the account's check batch\n"
      "  checks print --bank B [--agency A --account N] [--first-number N] [--last-number M] "

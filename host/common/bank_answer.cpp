@@ -10,13 +10,24 @@ QStringList answerCnab240Remessa(
     int paymentDate;
   };
   const Place places[] = {{u'A', 74, 155}, {u'J', 183, 145}, {u'O', 123, 100}, {u'N', 18, 88}};
+  // The answer of the lote's last Segment A: a PIX payment (Bradesco) repeats its own reference in a PIX form
+  // of Segment J, which the bank answers with the same codes without it being another payment.
+  QString lastAReference;
+  std::optional<BankAnswer> lastAAnswer;
   for (QString& line : lines) {
     if (line.size() != 240) continue;
     if (line[7] == u'0') line.replace(142, 1, u'2');
+    if (line[7] == u'1') lastAReference.clear();
     if (line[7] != u'3' || (line[13] == u'J' && line[14] == u' ' && line.mid(17, 2) == u"52")) continue;
     for (const Place& p : places) {
       if (line[13] != p.segment) continue;
-      const std::optional<BankAnswer> answer = answerFor(line.mid(p.reference - 1, 20).trimmed());
+      const QString reference = line.mid(p.reference - 1, 20).trimmed();
+      const bool repeatsA = p.segment == u'J' && !reference.isEmpty() && reference == lastAReference;
+      const std::optional<BankAnswer> answer = repeatsA ? lastAAnswer : answerFor(reference);
+      if (p.segment == u'A') {
+        lastAReference = reference;
+        lastAAnswer = answer;
+      }
       if (!answer) continue;
       line.replace(230, 10, answer->occurrences.leftJustified(10, u' ', true));
       line.replace(p.paymentDate - 1, 8, answer->paymentDate.leftJustified(8, u'0', true));

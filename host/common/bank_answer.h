@@ -17,7 +17,9 @@ struct BankAnswer {
 // says "return" (position 143), and every payment segment (A, J, O, N; not J-52) gets the bank's occurrence
 // codes (231-240) and its date of payment at the segment's place; a Segment A also gets the amount actually
 // paid (163-177), which is the amount sent (120-134). `answerFor` receives the own reference the remessa
-// wrote; a payment it gives no answer for is left as sent.
+// wrote, once per payment: the PIX form of Segment J that Bradesco's remessa writes after a PIX payment's
+// Segment A (the same own reference) gets that payment's answer. A payment it gives no answer for is left as
+// sent. Bradesco's CNAB240 remessa is answered the same way.
 QStringList answerCnab240Remessa(
     QStringList lines, const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor);
 

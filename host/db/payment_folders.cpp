@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "platform/error.h"
 
@@ -10,13 +11,29 @@ namespace banking::host {
 
 namespace {
 
+// Every value of the column that is `from` or a folder inside it moves to the same place under `to`, and
+// that folder is created (an account may keep its files in a folder of its own, such as remessa/bradesco/).
 void move(QSqlDatabase& db, const char* column, const QString& from, const QString& to) {
-  QSqlQuery q(db);
-  q.prepare(QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET %1 = ? WHERE %1 = ?")
-                .arg(QString::fromLatin1(column)));
-  q.addBindValue(to);
-  q.addBindValue(from);
-  if (!q.exec()) throw DbError(q.lastError().text());
+  const QString name = QString::fromLatin1(column);
+  QSqlQuery values(db);
+  if (!values.exec(
+          QStringLiteral("SELECT DISTINCT %1 FROM zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO").arg(name)))
+    throw DbError(values.lastError().text());
+  QStringList moved;
+  while (values.next()) {
+    const QString value = values.value(0).toString();
+    if (value.startsWith(from)) moved << value;
+  }
+  for (const QString& value : moved) {
+    const QString target = to + value.mid(from.size());
+    if (!QDir().mkpath(target)) throw Error(QStringLiteral("Não foi possível criar a pasta %1.").arg(target));
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET %1 = ? WHERE %1 = ?").arg(name));
+    q.addBindValue(target);
+    q.addBindValue(value);
+    if (!q.exec()) throw DbError(q.lastError().text());
+  }
 }
 
 }  // namespace

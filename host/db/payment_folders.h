@@ -9,8 +9,8 @@ namespace banking::host {
 inline constexpr const char* kDemoPaymentFolder = "/tmp/banking-demo/";
 
 // The demo accounts' remessa and return folders moved under the database folder: DIR/remessa/ and
-// DIR/retorno/ (each value ends with "/"), created if missing. Accounts whose folders were set to anything
-// else keep them. Returns the remessa folder.
+// DIR/retorno/ (each value ends with "/"), or the folder of the same name inside them, created if missing.
+// Accounts whose folders were set to anything else keep them. Returns the remessa folder.
 QString placeDemoPaymentFolders(QSqlDatabase& db, const QString& location);
 
 }  // namespace banking::host

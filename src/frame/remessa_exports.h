@@ -33,4 +33,9 @@ BANKING_EXPORT void ex_gera_pagamento_eletronico_bradesco(
     banking::remessa::TF_Enviar_Pagamento_Banco** tela,
     banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
 
+// Bradesco's CNAB240 payment file (with PIX by key and by bank data).
+BANKING_EXPORT void ex_gera_pagamento_eletronico_bradescocnab240(
+    banking::remessa::TF_Enviar_Pagamento_Banco** tela,
+    banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
+
 using EnviarPagamentoBancoFn = void (*)(void*, bool);

@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -156,6 +158,27 @@ class Record {
     std::vector<Field<Ctx>> all;
     for (const auto* part : parts) all.insert(all.end(), part->begin(), part->end());
     return Record(std::move(name), width, std::move(all));
+  }
+
+  // The record with some of its positions written otherwise: each replacement takes the place of the fields
+  // that lie within its positions, which must start where it starts and end where it ends. A layout that
+  // differs from another one in a few fields writes it as the other record "with 001-003 holding ...", as the
+  // bank's manual does. A replacement that does not cover whole fields is a slip in the table, refused here.
+  Record replacing(QString name, std::vector<Field<Ctx>> replacements) const {
+    std::vector<Field<Ctx>> all = fields_;
+    for (Field<Ctx>& r : replacements) {
+      const int end = r.start + r.width;
+      const auto first =
+          std::find_if(all.begin(), all.end(), [&](const Field<Ctx>& f) { return f.start == r.start; });
+      auto last = first;
+      int covered = r.start;
+      while (last != all.end() && covered < end && last->start == covered) covered += (last++)->width;
+      if (first == all.end() || covered != end)
+        throw std::logic_error("record field replacement does not cover whole fields");
+      const auto at = all.erase(first, last);
+      all.insert(at, std::move(r));
+    }
+    return Record(std::move(name), width_, std::move(all));
   }
 
   QString build(const Ctx& ctx) const {

@@ -64,11 +64,11 @@ const Segment* segmentOf(QChar letter) {
 
 class Cnab240Reader final : public ReturnReader {
  public:
-  Cnab240Reader(frame::HostReturnScreen& screen, const Cnab240Switches& switches)
-      : ReturnReader(screen, switches.lookupSet), switches_(switches) {}
+  Cnab240Reader(frame::HostReturnScreen& screen, const Cnab240Switches& switches, QString layoutName)
+      : ReturnReader(screen, switches.lookupSet), switches_(switches), layoutName_(std::move(layoutName)) {}
 
  protected:
-  QString layoutName() const override { return QStringLiteral("CNAB240"); }
+  QString layoutName() const override { return layoutName_; }
 
   // The file header is record type "0" of lote "0000"; the file trailer record type "9" of lote "9999".
   bool isFileHeader(const ReturnLine& line) const override {
@@ -89,11 +89,14 @@ class Cnab240Reader final : public ReturnReader {
     if (recordType == u'1') {
       loteHeader_ = line.raw().toString();
       loteHeaderNumber_ = line.number();
+      lastSegmentAReference_.clear();
       return false;
     }
     if (recordType != u'3') return false;
     segment_ = segmentOf(line.at(kSegment));
-    return segment_ && !isJ52(line);
+    if (!segment_ || isJ52(line) || isPixSegmentJ(line)) return false;
+    if (segment_->letter == u'A') lastSegmentAReference_ = line.raw(segment_->reference).toString();
+    return true;
   }
 
   // The first occurrence code, at the end of every examined segment, decides the verdict.
@@ -149,6 +152,16 @@ class Cnab240Reader final : public ReturnReader {
     return switches_.j52ByIdentifierOnly || line.at(kJ52Blank) == u' ';
   }
 
+  // The PIX form of Segment J, which repeats its Segment A: in a PIX lote, or with the own reference of the
+  // lote's last Segment A.
+  bool isPixSegmentJ(const ReturnLine& line) const {
+    if (!switches_.pixSegmentJFollowsSegmentA || line.at(kSegment) != u'J') return false;
+    const QStringView modality = QStringView(loteHeader_).mid(kLoteModality.start - 1, kLoteModality.width);
+    if (loteHeaderNumber_ != 0 && (modality == u"45" || modality == u"47")) return true;
+    return !lastSegmentAReference_.trimmed().isEmpty() &&
+           line.raw(segment_->reference) == QStringView(lastSegmentAReference_);
+  }
+
   // The modality of the current lote: positions 12-13 of the last lote header; empty before the first one.
   std::optional<text::Decimal> loteModality(const ReturnLine& line) const {
     if (loteHeaderNumber_ == 0) return std::nullopt;
@@ -156,15 +169,18 @@ class Cnab240Reader final : public ReturnReader {
   }
 
   Cnab240Switches switches_;
+  QString layoutName_;
   const Segment* segment_ = nullptr;
+  QString lastSegmentAReference_;
   QString loteHeader_;
   qint64 loteHeaderNumber_ = 0;
 };
 
 }  // namespace
 
-void readCnab240(frame::HostReturnScreen& screen, const Cnab240Switches& switches) {
-  Cnab240Reader(screen, switches).run();
+void readCnab240(frame::HostReturnScreen& screen, const Cnab240Switches& switches,
+                 const QString& layoutName) {
+  Cnab240Reader(screen, switches, layoutName).run();
 }
 
 }  // namespace banking::retorno

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "frame/host_return_screen.h"
 #include "retorno/payment_lookup.h"
 
@@ -14,6 +16,11 @@ struct Cnab240Switches {
   // NUMERO_PAGAMENTO shows the digits); with this set, the number they make, 0 without digits (and
   // NUMERO_PAGAMENTO shows that number).
   bool keyNumberOrZero = false;
+  // A PIX payment is written as Segments A and B followed by a PIX form of Segments J and J-52, its Segment J
+  // repeating Segment A's own reference. With this set, such a Segment J (any segment "J" line of a PIX lote,
+  // modality 45 or 47, or one whose own reference repeats the lote's last Segment A) is passed over like a
+  // J-52: the payment is one grid row, from its Segment A, and the host cannot settle it twice.
+  bool pixSegmentJFollowsSegmentA = false;
   // Where references are looked up: by the kind letter the remessa wrote, or, for a layout without it, among
   // both kinds of items.
   LookupSet lookupSet = LookupSet::ByLetter;
@@ -22,6 +29,7 @@ struct Cnab240Switches {
 // Reads a CNAB240 payment return into the return screen's grid: one row per Segment A, J, O or N of a
 // payment item still awaiting its return, with its verdict. Raises what ends the read (a file that cannot
 // be opened, a conversion error); the rows posted before stay.
-void readCnab240(frame::HostReturnScreen& screen, const Cnab240Switches& switches);
+void readCnab240(frame::HostReturnScreen& screen, const Cnab240Switches& switches,
+                 const QString& layoutName = QStringLiteral("CNAB240"));
 
 }  // namespace banking::retorno

@@ -26,6 +26,19 @@ TEST(RecordTables, TilingNamesTheFirstGapOverlapOrShortfall) {
 
 struct Empty {};
 
+// A record written as another "with positions ... holding ...": each replacement takes the place of the whole
+// fields within its positions; one that would split a field is a slip in the table, refused.
+TEST(RecordTables, ReplacingTakesThePlaceOfWholeFields) {
+  const Record<Empty> base{"Base", 10, {{1, 3, N, fixed("1")}, {4, 2, A, fixed("A")}, {6, 5, N, fixed("2")}}};
+  const Record<Empty> changed = base.replacing("Changed", {{4, 7, A, fixed("XY")}, {1, 3, N, fixed("9")}});
+  EXPECT_EQ(changed.build(Empty{}), QStringLiteral("009XY     "));
+  EXPECT_EQ(tilingError(changed.shape()), QString());
+  EXPECT_EQ(base.build(Empty{}), QStringLiteral("001A 00002"));
+  EXPECT_THROW(base.replacing("Split", {{4, 3, A, blanks()}}), std::logic_error);
+  EXPECT_THROW(base.replacing("Misplaced", {{2, 2, A, blanks()}}), std::logic_error);
+  EXPECT_THROW(base.replacing("Past the end", {{6, 6, A, blanks()}}), std::logic_error);
+}
+
 QString field(const FieldValue& value, int width, Kind kind, std::vector<Transform> transforms = {}) {
   return fieldText(value, transforms, width, kind);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "remessa/generators/cnab240_records.h"
+
+// The checks of the validation pass that the CNAB240 layouts share; each layout calls the ones it makes, in
+// its own order.
+namespace banking::remessa::cnab240 {
+
+// The title number of a credit (modality 01, document type 01 or 03): its first 10 characters, without their
+// first "-" and then their first "/", must be a whole number.
+bool numeroTituloValido(const QString& numero);
+
+// Whether a boleto's barcode data is there: the trimmed free field (NOSSO_NUMERO when the payee's bank is the
+// text "237", CAMPO_LIVRE otherwise) longer than 4 characters, DIGITO_CODIGO_BARRA and CODIGO_INDICE filled.
+bool dadosCodigoBarrasCompletos(const PaymentRow& row);
+
+// Logs the barcode message when the barcode a Segment J (boleto) or Segment O (bill) writes for the row is
+// not sound (its check digit, its length). `partesJ` says whether the boleto's parts are there at all: a
+// barcode without them was reported already by the checks of its parts.
+void verificarCodigoBarrasEscrito(Run& run, const PaymentRow& row, const Ctx& c, const QString& modalidade,
+                                  bool partesJ);
+
+// Logs the DARF Simples message when the gross revenue to divide the payment by is zero or missing.
+void verificarReceitaBruta(Run& run, const PaymentRow& row, const QString& modalidade);
+
+}  // namespace banking::remessa::cnab240
