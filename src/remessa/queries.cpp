@@ -47,6 +47,8 @@ QStringList pagamento() {
       QStringLiteral("  LEFT JOIN ZELQA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = V.CODIGO_EMPRESA"),
       QStringLiteral(" WHERE (V.Situacao = :situacao)"),
       QStringLiteral("   AND (V.Tipo = 'E')"),
+      // In key order until the user sorts by a column: without an order each engine lists in its own.
+      QStringLiteral(" ORDER BY V.SEQUENCIAL_PAGAMENTO"),
   };
 }
 

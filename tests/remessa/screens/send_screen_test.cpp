@@ -255,7 +255,7 @@ TEST_F(SendScreenTest, DesktopViewsShowTheScreensState) {
   EXPECT_EQ(view->windowTitle(), QStringLiteral("Enviar Pagamento Eletrônico para o Banco"));
   auto* grid = view->findChild<QTableWidget*>();
   ASSERT_NE(grid, nullptr);
-  EXPECT_EQ(grid->rowCount(), 4);
+  EXPECT_EQ(grid->rowCount(), 6);  // the six approved demo batches
   EXPECT_EQ(grid->item(0, 6)->text(), QStringLiteral("61.203,29"));
   // No column title is cut ("Data Pagamento" is the widest).
   const QFontMetrics titles = grid->horizontalHeader()->fontMetrics();
