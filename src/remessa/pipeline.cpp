@@ -123,24 +123,26 @@ void Run::registrar(const QString& mensagem, qint64 codigoFornecedor, qint64 seq
 
 void Run::verificarTituloLiquidado(const PaymentRow& row) {
   if (row.text(kTipo) != QLatin1String("D")) return;
-  if (!liquidado_) {
-    liquidado_.emplace(db());
-    liquidado_->setSql(
+  if (!liquidados_) {
+    // Every settled payable of the batch in one statement: on a server a statement per payment would be a
+    // round trip per payment. The payables are the batch's own, as the rows checked here are.
+    liquidados_.emplace();
+    db::Query liquidados(
+        db(),
         {QStringLiteral("SELECT ") + tagSql() +
-             QStringLiteral(" sequencial_titulo_pagar, codigo_fornecedor from zelqa_fin.Titulo_Pagar "),
-         QStringLiteral("  where sequencial_titulo_pagar = :sequencial"),
-         QStringLiteral("    and data_baixa is not null")});
+             QStringLiteral(" T.sequencial_titulo_pagar, T.codigo_fornecedor from zelqa_fin.Titulo_Pagar T "),
+         QStringLiteral("  where T.data_baixa is not null"),
+         QStringLiteral("    and T.sequencial_titulo_pagar in (SELECT I.sequencial_titulo_pagar"),
+         QStringLiteral("          from zelqa_fin.item_pagamento_eletronico I"),
+         QStringLiteral("         where I.sequencial_pagamento = :sequencial_pagamento)")});
+    liquidados.bind(QStringLiteral("sequencial_pagamento"), sequencialPagamento());
+    for (liquidados.open(); !liquidados.eof(); liquidados.next())
+      liquidados_->insert(liquidados.integer(QStringLiteral("sequencial_titulo_pagar")),
+                          liquidados.integer(QStringLiteral("codigo_fornecedor")));
   }
-  liquidado_->bind(QStringLiteral("sequencial"), row.integer(kSequencialTituloPagar));
-  liquidado_->open();
-  if (!liquidado_->eof()) {
-    const qint64 fornecedor = liquidado_->integer(QStringLiteral("codigo_fornecedor"));
-    const qint64 titulo = liquidado_->integer(QStringLiteral("sequencial_titulo_pagar"));
-    liquidado_->close();
-    registrar(mensagem::tituloLiquidado(), fornecedor, titulo);
-    return;
-  }
-  liquidado_->close();
+  const qint64 titulo = row.integer(kSequencialTituloPagar);
+  const auto liquidado = liquidados_->constFind(titulo);
+  if (liquidado != liquidados_->constEnd()) registrar(mensagem::tituloLiquidado(), *liquidado, titulo);
 }
 
 void Run::verificarDocumentoFornecedor(const PaymentRow& row) {

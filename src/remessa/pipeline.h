@@ -120,7 +120,8 @@ class Run {
   QDateTime agora_;
   QDate dataPagamento_;
   PaymentRow linha_;
-  std::optional<db::Query> liquidado_;
+  // The batch's settled payables (payable -> supplier), read once per run.
+  std::optional<QHash<qint64, qint64>> liquidados_;
   std::optional<db::Query> pessoaFornecedor_;
   QHash<qint64, QString> pessoas_;  // person type by supplier code, read once per run
   QString caminho_;
