@@ -38,11 +38,18 @@ using namespace banking;
 
 constexpr qint64 kLote = 100;
 
+// A statement with its values bound, or sent as it stands when it has none (the server prepares no ANALYZE).
 void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
   QSqlQuery q(db);
-  if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
-  for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+  bool ok = true;
+  if (values.isEmpty()) {
+    ok = q.exec(sql);
+  } else {
+    if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
+    for (const QVariant& v : values) q.addBindValue(v);
+    ok = q.exec();
+  }
+  if (!ok) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
 }
 
 // The table's columns, as both engines describe a query's result.
