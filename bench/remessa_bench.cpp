@@ -1,12 +1,15 @@
 // Throughput of the whole remessa generator (queries, validation, writing, file check, commit) on a host
-// database in memory, for a batch of mixed payments: every record kind of the FEBRABAN CNAB240 layout
-// (credits, DOC and TED with Segments A+B, boletos with J+J-52, utility bills with O, FGTS with O+W, DARF,
-// GPS and DARF Simples with N) and transfers between own accounts, in equal shares; and the same for
-// Bradesco's CNAB240 layout (its demo batch: PIX with A+B+J+J-52, DARJ and GARE with N besides the generic
-// kinds).
+// database in memory (or on the PostgreSQL server named by BANKING_TEST_SERVER), for a batch of mixed
+// payments: every record kind of the FEBRABAN CNAB240 layout (credits, DOC and TED with Segments A+B, boletos
+// with J+J-52, utility bills with O, FGTS with O+W, DARF, GPS and DARF Simples with N) and transfers between
+// own accounts, in equal shares; the same for Bradesco's CNAB240 layout (its demo batch: PIX with A+B+J+J-52,
+// DARJ and GARE with N besides the generic kinds) and for Bradesco's PAGFOR layout (every modality of its
+// demo batch: credits, payment order, TEDs, tracked bills, boletos, and transfers). Bank 237's row is set to
+// the layout sent. Times and rates are wall clock (the CPU column is this process's alone, not the server's).
 //
-//   build/bench/remessa_bench                  (both sizes)
-//   build/bench/remessa_bench --benchmark_filter=/100000
+//   build/bin/remessa_bench                                      (every layout, both sizes)
+//   build/bin/remessa_bench --benchmark_filter=BM_RemessaPagfor/100000
+//   BANKING_TEST_SERVER=postgresql://... build/bin/remessa_bench
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
@@ -22,9 +26,11 @@
 #include "frame/exports.h"
 #include "frame/library.h"
 #include "host/db/host_database.h"
-#include "platform/db/embedded_store.h"
+#include "platform/db/open_location.h"
 #include "platform/ui/scripted_ui.h"
 #include "remessa/remessa_api.h"
+#include "support/layouts.h"
+#include "support/server_databases.h"
 
 namespace {
 
@@ -32,94 +38,84 @@ using namespace banking;
 
 constexpr qint64 kLote = 100;
 
+// A statement with its values bound, or sent as it stands when it has none (the server prepares no ANALYZE).
 void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
   QSqlQuery q(db);
-  if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
-  for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+  bool ok = true;
+  if (values.isEmpty()) {
+    ok = q.exec(sql);
+  } else {
+    if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
+    for (const QVariant& v : values) q.addBindValue(v);
+    ok = q.exec();
+  }
+  if (!ok) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
 }
 
+// The table's columns, as both engines describe a query's result.
 QStringList columnsOf(QSqlDatabase& db, const QString& schema, const QString& table) {
   QSqlQuery q(db);
-  q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
-  q.addBindValue(table.toLower());
-  q.addBindValue(schema.toLower());
-  q.exec();
+  if (!q.exec(QStringLiteral("SELECT * FROM %1.%2 WHERE 1 = 0").arg(schema, table)))
+    throw std::runtime_error(q.lastError().text().toStdString());
   QStringList columns;
-  while (q.next()) columns << q.value(0).toString().toUpper();
+  for (int i = 0; i < q.record().count(); ++i) columns << q.record().fieldName(i).toUpper();
   return columns;
+}
+
+// The numbers 0 to n - 1 as the rows of "seq(i)".
+QString sequence(qint64 n) {
+  return QStringLiteral("WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq WHERE i < %1) ")
+      .arg(n - 1);
 }
 
 // INSERT INTO table SELECT ... FROM seq JOIN table template: every column copied from the template row except
 // the ones given an expression.
-QString copyRows(QSqlDatabase& db, const QString& schema, const QString& table, const QString& templateKey,
-                 const QString& templateExpr, const QHash<QString, QString>& replaced, const QString& where) {
+QString copyRows(QSqlDatabase& db, qint64 n, const QString& schema, const QString& table,
+                 const QString& templateKey, const QString& templateExpr,
+                 const QHash<QString, QString>& replaced, const QString& where) {
   const QStringList columns = columnsOf(db, schema, table);
   QStringList select;
   for (const QString& c : columns) select << replaced.value(c, QStringLiteral("X.") + c);
-  return QStringLiteral(
-             "INSERT INTO %1.%2 (%3) WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq "
-             "WHERE i < ? - 1) "
-             "SELECT %4 FROM seq JOIN %1.%2 X ON X.%5 = %6 WHERE %7")
-      .arg(schema, table, columns.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), templateKey,
-           templateExpr, where);
+  return QStringLiteral("INSERT INTO %1.%2 (%3) %4 SELECT %5 FROM seq JOIN %1.%2 X ON X.%6 = %7 WHERE %8")
+      .arg(schema, table, columns.join(QStringLiteral(", ")), sequence(n), select.join(QStringLiteral(", ")),
+           templateKey, templateExpr, where);
 }
 
-// The demo payments a batch is made of: the payables firstTitle.. (modality rows firstModality..) in turn,
-// and, for the generic layout, the demo transfer as the last of every round; the account that sends them.
-struct Mix {
-  qint64 firstTitle;
-  qint64 firstModality;
-  qint64 payables;
-  bool transfer;
-  qint64 account;
-};
-
-// The generic layout: the twelve demo payables of batch 1 (every record kind) and the demo transfer.
-const Mix kCnab240{1001, 2001, 12, true, 1};
-// Bradesco's CNAB240: the thirteen payables of demo batch 240 (every record kind and modality, PIX included).
-const Mix kBradescoCnab240{24001, 24101, 13, false, 61};
-
-// Batch kLote of `n` payments of the mix.
-void buildBatch(QSqlDatabase& db, qint64 n, const Mix& mix) {
-  const qint64 round = mix.payables + (mix.transfer ? 1 : 0);
-  const QString payable = QStringLiteral("(i % %1) < %2").arg(round).arg(mix.payables);
+// Batch kLote of `n` payments copied from the layout's demo payables and transfer in turn, sent by its
+// account. The batch row comes first: a server enforces the items' references to it.
+void buildBatch(QSqlDatabase& db, qint64 n, const bench::Layout& layout) {
+  const qint64 cycle = layout.payables + (layout.transfer ? 1 : 0);
+  const QString payable = QStringLiteral("(i % %1) < %2").arg(cycle).arg(layout.payables);
   const QString titleKey = QStringLiteral("1000000 + i");
-  run(db,
-      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
-               QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-               QStringLiteral("%1 + (i % %2)").arg(mix.firstTitle).arg(round),
-               {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable),
-      {n});
-  run(db,
-      copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
-               QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"),
-               QStringLiteral("%1 + (i % %2)").arg(mix.firstModality).arg(round),
-               {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
-                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
-               payable),
-      {n});
-  run(db,
-      QStringLiteral(
-          "INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
-          "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
-          "WITH RECURSIVE seq(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM seq WHERE i < ? - 1) "
-          "SELECT 3000000 + i, ?, 1000000 + i, 2000000 + i FROM seq WHERE %1")
-          .arg(payable),
-      {n, kLote});
-  if (mix.transfer)
-    run(db,
-        copyRows(db, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
-                 QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("501"),
-                 {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
-                  {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
-                 QStringLiteral("(i % %1) = %2").arg(round).arg(mix.payables)),
-        {n});
   run(db,
       QStringLiteral("INSERT INTO zelqa_fin.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, "
                      "SEQUENCIAL_CONTA_CORRENTE, DATA, USUARIO, DATA_PAGAMENTO, VALOR_TOTAL, SITUACAO, TIPO) "
                      "VALUES (?, 1, ?, '2026-12-14', 'ANA', '2026-12-21', 0, 'A', 'E')"),
-      {kLote, mix.account});
+      {kLote, layout.account});
+  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR"),
+                   QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                   QStringLiteral("%1 + (i % %2)").arg(layout.firstTitle).arg(cycle),
+                   {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}}, payable));
+  run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("TITULO_PAGAR_MODALIDADE"),
+                   QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"),
+                   QStringLiteral("%1 + (i % %2)").arg(layout.firstModality).arg(cycle),
+                   {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("2000000 + i")},
+                    {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey}},
+                   payable));
+  run(db,
+      QStringLiteral(
+          "INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+          "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) ") +
+          sequence(n) +
+          QStringLiteral("SELECT 3000000 + i, %1, 1000000 + i, 2000000 + i FROM seq WHERE %2")
+              .arg(kLote)
+              .arg(payable));
+  if (layout.transfer)
+    run(db, copyRows(db, n, QStringLiteral("zelqa_fin"), QStringLiteral("ITEM_PAGAMENTO_TRANSFERENCIA"),
+                     QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QString::number(layout.transfer),
+                     {{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), QStringLiteral("4000000 + i")},
+                      {QStringLiteral("SEQUENCIAL_PAGAMENTO"), QString::number(kLote)}},
+                     QStringLiteral("(i % %1) = %2").arg(cycle).arg(layout.payables)));
 }
 
 long currentRssKb() {
@@ -137,25 +133,26 @@ long peakRssKb() {
   return usage.ru_maxrss;
 }
 
-void remessaBenchmark(benchmark::State& state, const Mix& mix) {
+void runRemessa(benchmark::State& state, const bench::Layout& layout) {
   const qint64 n = state.range(0);
   const QString id = QUuid::createUuid().toString(QUuid::Id128);
-  const QString location = QStringLiteral("memory:bench-") + id;
+  // On the server named by BANKING_TEST_SERVER when it is set (a database of its own), else in memory.
+  const bool onServer = !testing::testServer().isEmpty();
+  const QString location = onServer ? testing::createServerDatabase() : QStringLiteral("memory:bench-") + id;
   QTemporaryDir folder;
   ui::ScriptedUi ui;
   {
-    QSqlDatabase db = db::openEmbedded(id, location, true);
-    host::HostDatabase::createSchema(db);
+    QSqlDatabase db = db::openLocation(id, location, true);
+    if (!onServer) host::HostDatabase::createSchema(db);
     host::HostDatabase::seedDemo(db, 1);
     run(db,
         QStringLiteral("UPDATE zelqa_fin.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ?"),
         {folder.path() + QStringLiteral("/")});
-    buildBatch(db, n, mix);
-    // Bank 237's row names Bradesco's CNAB240 layout for the Bradesco mix.
-    if (mix.account == kBradescoCnab240.account)
-      run(db, QStringLiteral("UPDATE zelqa_fin.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = "
-                             "'ex_gera_pagamento_eletronico_bradescocnab240', LEIAUTE_PAGFOR = 'CNAB 240' "
-                             "WHERE CODIGO_BANCO = 237"));
+    bench::useLayout(db, layout);
+    buildBatch(db, n, layout);
+    // The statistics a database in use has (a server's autovacuum gathers them shortly after a bulk load;
+    // without them it plans the batch's lotes for a handful of rows).
+    run(db, QStringLiteral("ANALYZE"));
     frame::shutDown();
     frame::startUp();
     frame::setLocalClock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 30)); });
@@ -185,17 +182,20 @@ void remessaBenchmark(benchmark::State& state, const Mix& mix) {
     db.close();
   }
   QSqlDatabase::removeDatabase(id);
+  if (onServer) testing::dropServerDatabase(location);
 }
 
-void BM_RemessaCnab240(benchmark::State& state) {
-  remessaBenchmark(state, kCnab240);
-}
-
-void BM_RemessaBradescoCnab240(benchmark::State& state) {
-  remessaBenchmark(state, kBradescoCnab240);
-}
-
-BENCHMARK(BM_RemessaCnab240)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RemessaBradescoCnab240)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One benchmark per layout, BM_Remessa<layout>/<payments>.
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const bench::Layout* layout : bench::kLayouts)
+    benchmark::RegisterBenchmark((std::string("BM_Remessa") + layout->title).c_str(),
+                                 [layout](benchmark::State& state) { runRemessa(state, *layout); })
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
+  return true;
+}();
 
 }  // namespace

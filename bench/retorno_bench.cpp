@@ -1,17 +1,20 @@
-// Reading a CNAB240 return of 1,000,000 lines (499,998 payments, Segments A and B; for Bradesco's CNAB240,
-// 249,999 PIX payments of four records each) through the host's return
-// screen, matched against a host database that holds those payment items. Reports lines per second, the
-// grid's rows, and the memory the process holds once the grid is filled (resident set, and its growth during
-// the read). The "unmatched" run reads the same file against items that are not in the database: an empty
-// grid, so what memory it takes is what reading the file itself costs.
+// Reading a return of 499,998 payments through the host's return screen, matched against a host database in
+// memory (or on the PostgreSQL server named by BANKING_TEST_SERVER) that holds the demo data and those
+// payment items, for each layout: CNAB240 (Segments A and B, 1,000,000 lines), Bradesco's CNAB240 (PIX
+// payments of four records each, 2,000,002 lines) and Bradesco's PAGFOR (one 500-character detail each,
+// 500,000 lines). Bank 237's row is set to the reader of the layout read. Reports lines and payments per
+// second, the grid's rows, and the memory the process holds once the grid is filled (resident set, and its
+// growth during the read). The "unmatched" runs read the same file against items that are not in the
+// database: an empty grid, so what memory it takes is what reading the file itself costs.
+// Times and rates are wall clock (the CPU column is this process's alone, not the server's).
+//
+//   build/bin/retorno_bench --benchmark_filter=BM_ReadPagfor
+//   BANKING_TEST_SERVER=postgresql://... build/bin/retorno_bench
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
-#include <QDir>
-#include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <fstream>
@@ -20,24 +23,16 @@
 #include "frame/library.h"
 #include "host/db/host_database.h"
 #include "host/screens/return_screen.h"
-#include "platform/db/embedded_store.h"
-#include "platform/error.h"
+#include "platform/db/open_location.h"
 #include "platform/ui/scripted_ui.h"
+#include "support/return_fixture.h"
+#include "support/server_databases.h"
 
 namespace {
 
-constexpr int kPayments = 499'998;  // with two headers and two trailers: 1,000,000 lines
-constexpr qint64 kLines = 2 * kPayments + 4;
-// Bradesco's CNAB240 return of PIX payments: four records each (A, B and the PIX forms of J and J-52).
-constexpr int kPixPayments = 249'999;
+using namespace banking;
 
-// The return read: its bank, and whether its payments are Bradesco PIX payments.
-struct Layout {
-  int bank;
-  bool pix;
-};
-constexpr Layout kCnab240{756, false};
-constexpr Layout kBradescoPix{237, true};
+constexpr qint64 kPayments = 499'998;
 
 // Resident set and its peak, in MiB, from the kernel's view of this process.
 double procStatusMiB(const char* field) {
@@ -54,123 +49,75 @@ double procStatusMiB(const char* field) {
   return 0;
 }
 
-QString record(std::initializer_list<std::pair<int, QString>> fields) {
-  QString line(240, u' ');
-  for (const auto& [position, value] : fields) line.replace(position - 1, value.size(), value);
-  return line;
-}
-
-// The return file: a paid, scheduled or rejected verdict in turn; the item keys start at `firstItem`.
-void writeReturn(const QString& path, qint64 firstItem, const Layout& layout) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw banking::Error(file.errorString());
-  QByteArray out;
-  auto add = [&out, &file](const QString& line) {
-    out += line.toLatin1();
-    out += "\r\n";
-    if (out.size() > (1 << 20)) {
-      file.write(out);
-      out.clear();
-    }
-  };
-  const QString bank = QString::number(layout.bank);
-  add(record({{1, bank + QStringLiteral("00000")}, {143, QStringLiteral("2")}}));
-  add(record(
-      {{1, bank + QStringLiteral("00011")}, {12, layout.pix ? QStringLiteral("45") : QStringLiteral("41")}}));
-  const char* occurrences[] = {"00", "BD", "AGAN"};
-  const QString detail = bank + QStringLiteral("00013");
-  for (int i = 0; i < (layout.pix ? kPixPayments : kPayments); ++i) {
-    add(record({{1, detail},
-                {9, QStringLiteral("%1").arg(2 * i + 1, 5, 10, QLatin1Char('0'))},
-                {14, QStringLiteral("A")},
-                {21, QStringLiteral("341")},
-                {24, QStringLiteral("04321")},
-                {29, QStringLiteral("0")},
-                {30, QStringLiteral("%1").arg(10000 + i % 90000, 12, 10, QLatin1Char('0'))},
-                {42, QStringLiteral("7")},
-                {44, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
-                {74, QStringLiteral("D%1").arg(firstItem + i)},
-                {94, QStringLiteral("21122026")},
-                {155, QStringLiteral("21122026")},
-                {163, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
-                {231, QLatin1String(occurrences[i % 3])}}));
-    add(record({{1, detail}, {14, QStringLiteral("B")}}));
-    if (layout.pix) {
-      add(record({{1, detail},
-                  {14, QStringLiteral("J000")},
-                  {18, QString(44, u'0')},
-                  {145, QStringLiteral("21122026")},
-                  {153, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
-                  {183, QStringLiteral("D%1").arg(firstItem + i)},
-                  {231, QLatin1String(occurrences[i % 3])}}));
-      add(record({{1, detail}, {14, QStringLiteral("J 0152")}}));
-    }
-  }
-  add(record({{1, bank + QStringLiteral("00015")}}));
-  add(record({{1, bank + QStringLiteral("99999")}}));
-  file.write(out);
-}
-
-// A host database in memory with the payment items 1..kPayments, the module synchronised with it.
+// A host database with the demo data and kPayments more payment items, the module synchronised with it: in
+// memory, or a database of its own on the server named by BANKING_TEST_SERVER (dropped when the application
+// ends).
 class BenchHost {
  public:
   BenchHost() {
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
-    location_ = QStringLiteral("memory:") + id;
-    db_ = banking::db::openEmbedded(QStringLiteral("bench-") + id, location_, true);
-    banking::host::HostDatabase::createSchema(db_);
-    exec(
-        QStringLiteral("INSERT INTO zelqa_fin.BANCO (CODIGO_BANCO, NOME, RETORNO_PAGAMENTO_ELETRONICO) "
-                       "VALUES (756, 'Sicoob', 'ex_processar_retorno_cnab240'), "
-                       "(237, 'Bradesco', 'ex_processar_retorno_bradescocnab240')"));
-    db_.transaction();
-    QSqlQuery insert(db_);
-    insert.prepare(
-        QStringLiteral("INSERT INTO zelqa_fin.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                       "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
-                       "VALUES (?, 1, ?, ?)"));
-    for (int item = 1; item <= kPayments; ++item) {
-      insert.bindValue(0, item);
-      insert.bindValue(1, 1'000'000 + item);
-      insert.bindValue(2, 2'000'000 + item);
-      if (!insert.exec()) throw banking::DbError(insert.lastError().text());
-    }
-    db_.commit();
+    onServer_ = !testing::testServer().isEmpty();
+    location_ = onServer_ ? testing::createServerDatabase() : QStringLiteral("memory:") + id;
+    connection_ = QStringLiteral("bench-") + id;
+    db_ = db::openLocation(connection_, location_, true);
+    if (!onServer_) host::HostDatabase::createSchema(db_);
+    host::HostDatabase::seedDemo(db_, 1000);
+    firstItem_ = bench::insertReturnItems(db_, kPayments);
 
-    banking::frame::startUp();
-    banking::frame::setModuleUi(&ui_);
-    banking::host::writeSessionParameters(db_, {QStringLiteral("ANA"), 1, 1, location_});
+    frame::startUp();
+    frame::setModuleUi(&ui_);
+    host::writeSessionParameters(db_, {QStringLiteral("ANA"), 1, 1, location_});
     DBSync(&ui_, &db_, nullptr);
   }
 
-  QSqlDatabase& db() { return db_; }
-  banking::ui::ScriptedUi& ui() { return ui_; }
-
- private:
-  void exec(const QString& sql) {
-    QSqlQuery q(db_);
-    if (!q.exec(sql)) throw banking::DbError(q.lastError().text());
+  // Closes the connection and drops the server's database.
+  void close() {
+    frame::shutDown();
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+    if (onServer_) testing::dropServerDatabase(location_);
   }
 
+  QSqlDatabase& db() { return db_; }
+  qint64 firstItem() const { return firstItem_; }
+  ui::ScriptedUi& ui() { return ui_; }
+
+ private:
+  bool onServer_ = false;
   QString location_;
+  QString connection_;
   QSqlDatabase db_;
-  banking::ui::ScriptedUi ui_;
+  qint64 firstItem_ = 0;
+  ui::ScriptedUi ui_;
 };
 
+BenchHost* instance = nullptr;
+
+// Made on first use; closed while the application still stands (a server connection needs it).
 BenchHost& host() {
-  static BenchHost instance;
-  return instance;
+  if (!instance) {
+    instance = new BenchHost;
+    qAddPostRoutine([] {
+      instance->close();
+      delete instance;
+      instance = nullptr;
+    });
+  }
+  return *instance;
 }
 
-void readReturn(benchmark::State& state, qint64 firstItem, const Layout& layout = kCnab240) {
+void readReturn(benchmark::State& state, const bench::Layout& layout, qint64 keyOffset) {
+  BenchHost& h = host();
+  bench::useLayout(h.db(), layout);
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("retorno.ret"));
-  writeReturn(path, firstItem, layout);
-  BenchHost& h = host();
+  bench::writeReturn(path, layout, kPayments, h.firstItem() + keyOffset);
+  const qint64 lines = bench::returnLines(layout.returnFormat, kPayments);
   int rows = 0;
   double grown = 0;
   for (auto _ : state) {
-    banking::host::TF_Processar_Retorno screen(h.db(), h.ui(), [](const char* name) {
+    host::TF_Processar_Retorno screen(h.db(), h.ui(), [](const char* name) {
       return reinterpret_cast<QFunctionPointer>(dlsym(RTLD_DEFAULT, name));
     });
     screen.codigoBanco = layout.bank;
@@ -181,32 +128,30 @@ void readReturn(benchmark::State& state, qint64 firstItem, const Layout& layout 
     rows = screen.grid().recordCount();
     grown = std::max(grown, procStatusMiB("VmRSS:") - before);
   }
-  state.SetItemsProcessed(state.iterations() * kLines);
+  state.SetItemsProcessed(state.iterations() * lines);
   state.counters["lines_per_s"] =
-      benchmark::Counter(double(state.iterations() * kLines), benchmark::Counter::kIsRate);
+      benchmark::Counter(double(state.iterations() * lines), benchmark::Counter::kIsRate);
+  state.counters["payments_per_s"] =
+      benchmark::Counter(double(state.iterations() * kPayments), benchmark::Counter::kIsRate);
   state.counters["grid_rows"] = rows;
   state.counters["rss_growth_MiB"] = grown;
   state.counters["rss_peak_MiB"] = procStatusMiB("VmHWM:");
 }
 
-// Every line's item awaits its return: one grid row per payment.
-void BM_ReadCnab240Return_Matched(benchmark::State& state) {
-  readReturn(state, 1);
-}
-
-// No line finds its item: the whole file is read and matched, the grid stays empty.
-void BM_ReadCnab240Return_Unmatched(benchmark::State& state) {
-  readReturn(state, 10'000'000);
-}
-
-// Bradesco's CNAB240 return of PIX payments: one grid row per payment, from its Segment A; the PIX form of
-// its Segment J is passed over.
-void BM_ReadBradescoCnab240PixReturn_Matched(benchmark::State& state) {
-  readReturn(state, 1, kBradescoPix);
-}
-
-BENCHMARK(BM_ReadCnab240Return_Unmatched)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadCnab240Return_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadBradescoCnab240PixReturn_Matched)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Per layout, BM_Read<layout>Return_Unmatched (no line finds its item: the whole file is read and matched,
+// the grid stays empty) and BM_Read<layout>Return_Matched (every line's item awaits its return: one grid row
+// per payment).
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const bench::Layout* layout : bench::kLayouts)
+    for (const auto& [suffix, offset] :
+         {std::pair{"_Unmatched", qint64(100'000'000)}, std::pair{"_Matched", qint64(0)}})
+      benchmark::RegisterBenchmark(
+          (std::string("BM_Read") + layout->title + "Return" + suffix).c_str(),
+          [layout, offset = offset](benchmark::State& state) { readReturn(state, *layout, offset); })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime()
+          ->Iterations(3);
+  return true;
+}();
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Prepares a whole-process return benchmark on a host database (folder or server URI) that holds the demo
-// data: adds N payment items awaiting their return and writes the CNAB240 return that matches every one.
-//   return_fixture --db DIR|URI --payments N --out FILE
-// Prints the number of lines written.
+// data: adds N payment items awaiting their return and writes the layout's return (default cnab240; the
+// names of `banking bank-layout`) that matches every one.
+//   return_fixture --db DIR|URI --payments N --out FILE [--layout cnab240|bradescocnab240|bradesco]
+// Prints the number of lines written and the bank whose reader reads them.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QString location, out;
+  QString location, out, layoutName = QStringLiteral("cnab240");
   qint64 payments = 0;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -23,16 +24,20 @@ int main(int argc, char** argv) {
       payments = args[i + 1].toLongLong();
     else if (args[i] == QLatin1String("--out"))
       out = args[i + 1];
+    else if (args[i] == QLatin1String("--layout"))
+      layoutName = args[i + 1];
   }
-  if (location.isEmpty() || out.isEmpty() || payments <= 0) {
-    std::cerr << "usage: return_fixture --db DIR|URI --payments N --out FILE\n";
+  const banking::bench::Layout* layout = banking::bench::layoutNamed(layoutName);
+  if (location.isEmpty() || out.isEmpty() || payments <= 0 || !layout) {
+    std::cerr << "usage: return_fixture --db DIR|URI --payments N --out FILE "
+                 "[--layout cnab240|bradescocnab240|bradesco]\n";
     return 2;
   }
   try {
     QSqlDatabase db = banking::db::openLocation(QStringLiteral("fixture"), location, false);
     const qint64 first = banking::bench::insertReturnItems(db, payments);
-    banking::bench::writeReturn(out, payments, first);
-    std::cout << banking::bench::returnLines(payments) << '\n';
+    banking::bench::writeReturn(out, *layout, payments, first);
+    std::cout << banking::bench::returnLines(layout->returnFormat, payments) << ' ' << layout->bank << '\n';
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -10,10 +10,19 @@ namespace banking::bench {
 
 namespace {
 
-QString record(std::initializer_list<std::pair<int, QString>> fields) {
-  QString line(240, u' ');
+// A record of `width` characters with the fields at their 1-based positions.
+QString record(int width, std::initializer_list<std::pair<int, QString>> fields) {
+  QString line(width, u' ');
   for (const auto& [position, value] : fields) line.replace(position - 1, value.size(), value);
   return line;
+}
+
+QString cnab240(std::initializer_list<std::pair<int, QString>> fields) {
+  return record(240, fields);
+}
+
+QString pagfor(std::initializer_list<std::pair<int, QString>> fields) {
+  return record(500, fields);
 }
 
 void exec(QSqlDatabase& db, const QString& sql) {
@@ -21,43 +30,112 @@ void exec(QSqlDatabase& db, const QString& sql) {
   if (!q.exec(sql)) throw DbError(q.lastError().text());
 }
 
-}  // namespace
+// Writes the file's lines, ended by CR LF, a megabyte at a time.
+class LineWriter {
+ public:
+  explicit LineWriter(const QString& path) : file_(path) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Error(file_.errorString());
+  }
+  void add(const QString& line) {
+    out_ += line.toLatin1();
+    out_ += "\r\n";
+    if (out_.size() > (1 << 20)) flush();
+  }
+  void close() {
+    flush();
+    if (!file_.flush()) throw Error(file_.errorString());
+  }
 
-void writeReturn(const QString& path, qint64 payments, qint64 firstItem) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Error(file.errorString());
-  QByteArray out;
-  auto add = [&out, &file](const QString& line) {
-    out += line.toLatin1();
-    out += "\r\n";
-    if (out.size() > (1 << 20)) {
-      file.write(out);
-      out.clear();
-    }
-  };
-  add(record({{1, QStringLiteral("75600000")}, {143, QStringLiteral("2")}}));
-  add(record({{1, QStringLiteral("75600011")}, {12, QStringLiteral("41")}}));
+ private:
+  void flush() {
+    if (file_.write(out_) != out_.size()) throw Error(file_.errorString());
+    out_.clear();
+  }
+  QFile file_;
+  QByteArray out_;
+};
+
+QString amount(qint64 value, int width) {
+  return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+// CNAB240 of bank 756 (Segments A and B) or of bank 237 (PIX: A, B and the PIX forms of J and J-52).
+void writeCnab240(LineWriter& out, const Layout& layout, qint64 payments, qint64 firstItem) {
+  const bool pix = layout.returnFormat == ReturnFormat::BradescoCnab240Pix;
+  const QString bank = QString::number(layout.bank);
+  const QString detail = bank + QStringLiteral("00013");
+  out.add(cnab240({{1, bank + QStringLiteral("00000")}, {143, QStringLiteral("2")}}));
+  out.add(cnab240(
+      {{1, bank + QStringLiteral("00011")}, {12, pix ? QStringLiteral("45") : QStringLiteral("41")}}));
   const char* occurrences[] = {"00", "BD", "AGAN"};
   for (qint64 i = 0; i < payments; ++i) {
-    add(record({{1, QStringLiteral("75600013")},
-                {9, QStringLiteral("%1").arg(2 * i + 1, 5, 10, QLatin1Char('0')).right(5)},
-                {14, QStringLiteral("A")},
-                {21, QStringLiteral("341")},
-                {24, QStringLiteral("04321")},
-                {29, QStringLiteral("0")},
-                {30, QStringLiteral("%1").arg(10000 + i % 90000, 12, 10, QLatin1Char('0'))},
-                {42, QStringLiteral("7")},
-                {44, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
-                {74, QStringLiteral("D%1").arg(firstItem + i)},
-                {94, QStringLiteral("21122026")},
-                {155, QStringLiteral("21122026")},
-                {163, QStringLiteral("%1").arg(100 + i, 15, 10, QLatin1Char('0'))},
-                {231, QLatin1String(occurrences[i % 3])}}));
-    add(record({{1, QStringLiteral("75600013")}, {14, QStringLiteral("B")}}));
+    const QString item = QStringLiteral("D%1").arg(firstItem + i);
+    const QLatin1String occurrence(occurrences[i % 3]);
+    out.add(cnab240({{1, detail},
+                     {9, amount(2 * i + 1, 5).right(5)},
+                     {14, QStringLiteral("A")},
+                     {21, QStringLiteral("341")},
+                     {24, QStringLiteral("04321")},
+                     {29, QStringLiteral("0")},
+                     {30, amount(10000 + i % 90000, 12)},
+                     {42, QStringLiteral("7")},
+                     {44, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
+                     {74, item},
+                     {94, QStringLiteral("21122026")},
+                     {155, QStringLiteral("21122026")},
+                     {163, amount(100 + i, 15)},
+                     {231, occurrence}}));
+    out.add(cnab240({{1, detail}, {14, QStringLiteral("B")}}));
+    if (pix) {
+      out.add(cnab240({{1, detail},
+                       {14, QStringLiteral("J000")},
+                       {18, QString(44, u'0')},
+                       {145, QStringLiteral("21122026")},
+                       {153, amount(100 + i, 15)},
+                       {183, item},
+                       {231, occurrence}}));
+      out.add(cnab240({{1, detail}, {14, QStringLiteral("J 0152")}}));
+    }
   }
-  add(record({{1, QStringLiteral("75600015")}}));
-  add(record({{1, QStringLiteral("75699999")}}));
-  if (file.write(out) != out.size() || !file.flush()) throw Error(file.errorString());
+  out.add(cnab240({{1, bank + QStringLiteral("00015")}}));
+  out.add(cnab240({{1, bank + QStringLiteral("99999")}}));
+}
+
+// PAGFOR: payment confirmations with an accepting, a second-place accepting or a rejecting code in turn.
+void writePagfor(LineWriter& out, qint64 payments, qint64 firstItem) {
+  out.add(pagfor({{1, QStringLiteral("000417392")},
+                  {66, QStringLiteral("202")},
+                  {106, QStringLiteral("1")},
+                  {495, QStringLiteral("000001")}}));
+  const char* occurrences[] = {"BW", "ABHF", "AB"};
+  for (qint64 i = 0; i < payments; ++i) {
+    out.add(pagfor({{1, QStringLiteral("1")},
+                    {2, QStringLiteral("2012345678000195")},
+                    {18, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
+                    {96, QStringLiteral("34104321 ") + amount(10000 + i % 90000, 13)},
+                    {118, QStringLiteral("7")},
+                    {120, QStringLiteral("D%1").arg(firstItem + i)},
+                    {166, QStringLiteral("20261221")},
+                    {195, amount(100 + i, 10)},
+                    {205, amount(100 + i, 15)},
+                    {250, QStringLiteral("04")},
+                    {264, QStringLiteral("0720261221")},
+                    {279, QLatin1String(occurrences[i % 3])},
+                    {416, QStringLiteral("NF-%1").arg(i)},
+                    {495, amount(i + 2, 6)}}));
+  }
+  out.add(pagfor({{1, QStringLiteral("9")}}));
+}
+
+}  // namespace
+
+void writeReturn(const QString& path, const Layout& layout, qint64 payments, qint64 firstItem) {
+  LineWriter out(path);
+  if (layout.returnFormat == ReturnFormat::Pagfor)
+    writePagfor(out, payments, firstItem);
+  else
+    writeCnab240(out, layout, payments, firstItem);
+  out.close();
 }
 
 qint64 insertReturnItems(QSqlDatabase& db, qint64 payments) {

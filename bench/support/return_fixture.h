@@ -3,17 +3,29 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// What the return benchmarks read: a CNAB240 return of bank 756 (whose demo reader is the CNAB240 one) with
-// one Segment A (and its Segment B) per payment, and the payment items it matches.
+#include "support/layouts.h"
+
+// What the return benchmarks read: a layout's return in which every payment has its verdict, and the payment
+// items it matches.
 namespace banking::bench {
 
-// Lines of a return of `payments` payments: file header, lote header, two per payment, lote and file trailer.
-constexpr qint64 returnLines(qint64 payments) {
-  return 2 * payments + 4;
+// Lines of a return of `payments` payments in the format: for CNAB240, file header, lote header, the
+// payment's segments, lote and file trailer; for PAGFOR, header, one detail per payment, trailer.
+constexpr qint64 returnLines(ReturnFormat format, qint64 payments) {
+  switch (format) {
+    case ReturnFormat::Cnab240:
+      return 2 * payments + 4;
+    case ReturnFormat::BradescoCnab240Pix:
+      return 4 * payments + 4;
+    case ReturnFormat::Pagfor:
+      return payments + 2;
+  }
+  return 0;
 }
 
-// Writes the return: a paid, scheduled or rejected verdict in turn; the item keys start at `firstItem`.
-void writeReturn(const QString& path, qint64 payments, qint64 firstItem);
+// Writes the layout's return: paid, scheduled and rejected verdicts in turn; the item keys start at
+// `firstItem`.
+void writeReturn(const QString& path, const Layout& layout, qint64 payments, qint64 firstItem);
 
 // Adds `payments` payment items awaiting their return, under consecutive keys above every key the database
 // holds, in one transaction (rows sent in groups, so that a server is not asked once per row); they belong
