@@ -183,7 +183,9 @@ std::unique_ptr<QWidget> TF_Impressao_Cheque_Feldora::createView(QWidget* parent
       {QStringLiteral("C&ópia"), [this] { SpeedButton1Click(); }},
       {QStringLiteral("Reci&bo"), [this] { SpeedButton2Click(); }},
       {QStringLiteral("&Relação"), [this] { b_relacaoClick(); }}};
-  for (const auto& [texto, acao] : definicoes) {
+  for (const auto& definicao : definicoes) {
+    const auto& texto = definicao.first;
+    const auto acao = definicao.second;  // a copy the slot keeps (a structured binding cannot be captured)
     auto* b = new QPushButton(texto, d);
     // Adding is open whatever the batch holds; the other actions need a row.
     if (texto != QStringLiteral("&Adiciona")) *acoes << b;
