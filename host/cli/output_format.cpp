@@ -1,10 +1,14 @@
 #include "host/cli/output_format.h"
 
+#include <algorithm>
+
 namespace banking::cli {
 
 QString csvField(const QString& value) {
-  if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') && !value.contains(u'\r'))
-    return value;
+  // One pass over the text: exports call this for every cell.
+  const bool plain = std::none_of(value.cbegin(), value.cend(),
+                                  [](QChar c) { return c == u',' || c == u'"' || c == u'\n' || c == u'\r'; });
+  if (plain) return value;
   return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
