@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "remessa/payment_row.h"
 #include "remessa/queries.h"
+#include "remessa/remessa_state.h"
 
 namespace banking::remessa {
 
@@ -32,6 +33,7 @@ void TF_Relatorio_Log_Remessa_Pagfor::abrir(db::Database& db) {
   rows.clear();
   db::Query Q_Relatorio(db);
   Q_Relatorio.setSql(sql::relatorioLog());
+  Q_Relatorio.bind(QStringLiteral("sessao"), sessaoLog());
   for (Q_Relatorio.open(); !Q_Relatorio.eof(); Q_Relatorio.next())
     rows << QStringList{PaymentRow::variantText(Q_Relatorio.value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))),
                         Q_Relatorio.text(QStringLiteral("NUMERO_TITULO")),

@@ -56,7 +56,10 @@ void TF_Enviar_Pagamento_Banco_Senha::FormShow() {
 }
 
 void TF_Enviar_Pagamento_Banco_Senha::Limpar_Log_Remessa() {
-  db::Query(dm_.Database1, {QStringLiteral("DELETE FROM ZELQA_FIN.LOG_REMESSA_PAGFOR")}).execute();
+  db::Query limpar(dm_.Database1,
+                   {QStringLiteral("DELETE FROM ZELQA_FIN.LOG_REMESSA_PAGFOR WHERE SESSAO = :sessao")});
+  limpar.bind(QStringLiteral("sessao"), sessaoLog());
+  limpar.execute();
 }
 
 void TF_Enviar_Pagamento_Banco_Senha::B_OKClick() {
@@ -123,8 +126,9 @@ void TF_Enviar_Pagamento_Banco_Senha::Gravar_Log_Remessa(const QString& mensagem
   // One statement, committed at once (the connection is in auto-commit mode outside a transaction).
   db::Query q(dm_.Database1,
               {QStringLiteral("INSERT INTO ZELQA_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, "
-                              "CODIGO_FORNECEDOR, OBSERVACAO) "),
-               QStringLiteral(" VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM) ")});
+                              "CODIGO_FORNECEDOR, OBSERVACAO, SESSAO) "),
+               QStringLiteral(" VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM, :SESSAO) ")});
+  q.bind(QStringLiteral("sessao"), sessaoLog());
   q.bind(QStringLiteral("sequencial"), sequencialTituloPagar);
   q.bind(QStringLiteral("codigo"), codigoFornecedor);
   q.bind(QStringLiteral("mensagem"), mensagem);

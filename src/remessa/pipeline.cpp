@@ -207,7 +207,9 @@ void Run::validar() {
 // A non-empty log is shown as a report and ends the run.
 void Run::conferirLog() {
   db::Query log(
-      db(), {QStringLiteral("Select ") + tagSql() + QStringLiteral(" * from zelqa_fin.log_remessa_pagfor")});
+      db(), {QStringLiteral("Select ") + tagSql() + QStringLiteral(" * from zelqa_fin.log_remessa_pagfor"),
+             QStringLiteral(" where sessao = :sessao")});
+  log.bind(QStringLiteral("sessao"), sessaoLog());
   log.open();
   const bool vazio = log.eof();
   log.close();

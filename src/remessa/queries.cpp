@@ -369,6 +369,7 @@ QStringList relatorioLog() {
       QStringLiteral("      LEFT JOIN ZELQA_FIN.TITULO_PAGAR P ON L.SEQUENCIAL_TITULO_PAGAR = "
                      "P.SEQUENCIAL_TITULO_PAGAR"),
       QStringLiteral("      LEFT JOIN ZELQA_MAT.FORNECEDOR F ON P.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR"),
+      QStringLiteral("WHERE L.SESSAO = :sessao"),
   };
 }
 

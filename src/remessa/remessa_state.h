@@ -23,6 +23,10 @@ struct RemessaState {
 
 RemessaState& remessaState();
 
+// This module session's key in the remessa log (LOG_REMESSA_PAGFOR.SESSAO), drawn once per process: the log
+// is one table on a server shared by every workstation, and each run reads and clears only its own lines.
+const QString& sessaoLog();
+
 // The send screen the module shows (null when none is open). The screen sets it when it is created and
 // clears it when it goes; the generators reach the batch and the queries through it.
 extern TF_Enviar_Pagamento_Banco* F_Enviar_Pagamento_Banco;

@@ -314,9 +314,12 @@ CREATE TABLE zelqa_fin.ITEM_PAGAMENTO_TRANSFERENCIA (
 
 CREATE INDEX zelqa_fin.ITEM_PAGAMENTO_TRANSFERENCIA_LOTE ON ITEM_PAGAMENTO_TRANSFERENCIA (SEQUENCIAL_PAGAMENTO);
 
--- The inconsistencies of the remessa run under way (emptied when the password dialog is shown).
+-- The inconsistencies of the remessa run under way (emptied when the password dialog is shown). SESSAO is
+-- the module session that wrote the line: workstations sending at the same time each see and clear only
+-- their own lines.
 CREATE TABLE zelqa_fin.LOG_REMESSA_PAGFOR (
   SEQUENCIAL_TITULO_PAGAR INTEGER,
   CODIGO_FORNECEDOR INTEGER,
-  OBSERVACAO VARCHAR(400)
+  OBSERVACAO VARCHAR(400),
+  SESSAO VARCHAR(40)
 );

@@ -6,6 +6,7 @@
 #include "remessa/log_report.h"
 #include "remessa/remessa_api.h"
 #include "remessa/remessa_fixture.h"
+#include "remessa/remessa_state.h"
 #include "support/report_pdf.h"
 
 namespace banking::testing {
@@ -63,8 +64,8 @@ TEST_F(LogReportPdfTest, LongLogFlowsOntoNumberedPages) {
       "Verifique a Agencia e dígito da Agência! O cadastro do fornecedor não informa a agência de crédito, "
       "corrija o cadastro e envie o pagamento novamente.");
   for (int i = 0; i < 80; ++i)
-    exec(QStringLiteral("INSERT INTO zelqa_fin.LOG_REMESSA_PAGFOR VALUES (?, ?, ?)"),
-         {9000 + i, 103, i % 2 ? longMessage : QStringLiteral("Mensagem %1").arg(i)});
+    exec(QStringLiteral("INSERT INTO zelqa_fin.LOG_REMESSA_PAGFOR VALUES (?, ?, ?, ?)"),
+         {9000 + i, 103, i % 2 ? longMessage : QStringLiteral("Mensagem %1").arg(i), remessa::sessaoLog()});
   remessa::TF_Relatorio_Log_Remessa_Pagfor report;
   report.QRLabelEmpresa = QStringLiteral("Empresa: Comércio de Grãos Serra Azul Ltda");
   report.abrir(frame::dataModule().Database1);

@@ -105,8 +105,11 @@ TEST_F(PipelineTest, InconsistentBatchStopsAtTheLogWithItsReport) {
 }
 
 TEST_F(PipelineTest, LogReportPrintsLinesOfUnknownPayablesToo) {
-  exec(QStringLiteral(
-      "INSERT INTO zelqa_fin.LOG_REMESSA_PAGFOR VALUES (1013, 103, 'Primeira'), (0, 1, 'Segunda')"));
+  // Lines of this module session's run.
+  exec(
+      QStringLiteral(
+          "INSERT INTO zelqa_fin.LOG_REMESSA_PAGFOR VALUES (1013, 103, 'Primeira', ?), (0, 1, 'Segunda', ?)"),
+      {remessa::sessaoLog(), remessa::sessaoLog()});
   remessa::TF_Relatorio_Log_Remessa_Pagfor report;
   report.QRLabelEmpresa = QStringLiteral("Empresa: X");
   report.abrir(frame::dataModule().Database1);
@@ -239,6 +242,22 @@ TEST_F(PipelineTest, EveryRunStartsWithAnEmptyLog) {
   EXPECT_EQ(ui.previewedReports().size(), 1);  // the first run's report only
   EXPECT_FALSE(
       ui.texts(QStringLiteral("information")).contains(QStringLiteral("Envio do arquivo cancelado !")));
+}
+
+TEST_F(PipelineTest, AnotherWorkstationsLogLinesNeitherStopThisSendNorAreCleared) {
+  // A workstation whose batch has an inconsistency is at its log gate while this one sends a clean batch.
+  exec(
+      QStringLiteral("INSERT INTO zelqa_fin.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
+                     "OBSERVACAO, SESSAO) VALUES (999, 99, 'Código banco fornecedor incorreto!', "
+                     "'outra-estacao')"));
+  const remessa::ResultadoRemessa result = send(1);
+  EXPECT_TRUE(result.enviado);
+  EXPECT_FALSE(
+      ui.texts(QStringLiteral("information")).contains(QStringLiteral("Envio do arquivo cancelado !")));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM zelqa_fin.LOG_REMESSA_PAGFOR WHERE SESSAO = "
+                                  "'outra-estacao'"))
+                .toInt(),
+            1);
 }
 
 TEST_F(PipelineTest, BankWithoutLayoutVersionLogsEveryPayment) {
