@@ -1,10 +1,17 @@
 #include "remessa/lotes.h"
 
+#include "remessa/payment_row.h"
 #include "remessa/pipeline.h"
-#include "remessa/queries.h"
 #include "remessa/send_screen.h"
 
 namespace banking::remessa {
+
+namespace {
+
+const Column kModalidade("MODALIDADE_PAGAMENTO");
+const Column kFinalidade("FINALIDADE_DOC");
+
+}  // namespace
 
 QList<Lote> abrirLotes(Run& run) {
   db::Dataset& q = run.tela.Q_Lote;
@@ -19,11 +26,14 @@ QList<Lote> abrirLotes(Run& run) {
   return lotes;
 }
 
-void abrirPagamentosDoLote(Run& run, const Lote& lote) {
-  const bool comModalidade = !lote.modalidade.isEmpty();
-  QList<QPair<QString, QVariant>> valores{{QStringLiteral("MODALIDADE_PAGAMENTO"), lote.modalidade}};
-  if (comModalidade) valores.append({QStringLiteral("FINALIDADE_DOC"), lote.finalidade});
-  run.abrirPagamentos(sql::filtroLote(comModalidade), valores);
+LotesPorChave::LotesPorChave(const QList<Lote>& lotes) {
+  // A lote without modality takes no rows: its rows would be those whose modality equals nothing.
+  for (const Lote& lote : lotes)
+    if (!lote.modalidade.isEmpty()) numeros_.insert({lote.modalidade, lote.finalidade}, lote.numero);
+}
+
+qint64 LotesPorChave::numero(const PaymentRow& row) const {
+  return numeros_.value({row.text(kModalidade), row.text(kFinalidade)}, 0);
 }
 
 }  // namespace banking::remessa

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace banking::remessa {
 
+class PaymentRow;
 class Run;
 
 // A lote of the batch: one pair of service type and payment modality, numbered from 1.
@@ -18,7 +21,15 @@ struct Lote {
 // The lotes of the run's batch (the screen's Q_Lote).
 QList<Lote> abrirLotes(Run& run);
 
-// Reopens the run's payment rows (Q_Arquivo) with the rows of one lote only.
-void abrirPagamentosDoLote(Run& run, const Lote& lote);
+// The lotes by their pair of modality and service type, to find the lote of a payment row.
+class LotesPorChave {
+ public:
+  explicit LotesPorChave(const QList<Lote>& lotes);
+  // The number of the row's lote; 0 for a row of no lote (a payment without service type).
+  qint64 numero(const PaymentRow& row) const;
+
+ private:
+  QHash<QPair<QString, QString>, qint64> numeros_;
+};
 
 }  // namespace banking::remessa

@@ -93,15 +93,24 @@ QString Run::parametroTexto(const QString& column) const {
 
 void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QString, QVariant>>& valores) {
   db::Query& q = tela.Q_Arquivo;
-  // The payments in the order of their items, the batch's payables before its transfers: an explicit order,
-  // so that every engine writes the file's records the same way.
-  const QStringList texto = tela.select_arquivo + condicoes +
-                            QStringList{QStringLiteral(" ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")};
+  // The payments in the order of their items, the batch's payables before its transfers (within each lote
+  // for a layout that writes lotes): an explicit order, so that every engine writes the file's records the
+  // same way.
+  const QStringList texto =
+      tela.select_arquivo + condicoes +
+      QStringList{layout.porLote() ? QStringLiteral(" ORDER BY V.MODALIDADE_PAGAMENTO, V.FINALIDADE_DOC, "
+                                                    "V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")
+                                   : QStringLiteral(" ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")};
   if (q.sql() != texto) q.setSql(texto);
   q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), sequencialPagamento());
   q.bind(QStringLiteral("DATA_PAGAMENTO"), dataPagamento());
   for (const auto& [name, value] : valores) q.bind(name, value);
   q.open();
+  linha_.reset();
+}
+
+void Run::voltarAoPrimeiroPagamento() {
+  tela.Q_Arquivo.rewind();
   linha_.reset();
 }
 
@@ -179,6 +188,11 @@ void Run::gravar(const QString& registro) {
 }
 
 void Run::executar() {
+  // The rows are held from the checks to the end of the writing, and let go however the run ends.
+  struct FechaLinhas {
+    db::Query& q;
+    ~FechaLinhas() { q.close(); }
+  } fechaLinhas{tela.Q_Arquivo};
   abrirLinhas();
   validar();
   conferirLog();
@@ -198,10 +212,9 @@ void Run::abrirLinhas() {
   layout.iniciar(*this);
 }
 
-// Every row is checked; each failure is a log line.
+// Every row is checked; each failure is a log line. The rows stay open for the writing.
 void Run::validar() {
   for (; !fimPagamentos(); proximoPagamento()) layout.verificar(*this, linha_);
-  tela.Q_Arquivo.close();
 }
 
 // A non-empty log is shown as a report and ends the run.

@@ -36,6 +36,10 @@ class Layout {
   virtual QString tag() const = 0;
   // The file's extension, with its dot (".REM").
   virtual QString extensao() const = 0;
+  // Whether the layout writes its payments lote by lote: then the rows come in the lotes' order (modality
+  // and service type, see lotes.h), for the checks and for the writing alike, so that one reading of the
+  // batch serves both.
+  virtual bool porLote() const { return false; }
   // Right after the rows were opened (the run state the layout keeps, e.g. total_pagamento).
   virtual void iniciar(Run& run) { (void)run; }
   // The checks of one payment row, in the layout's order; each failure logs a line (Run::registrar).
@@ -78,6 +82,8 @@ class Run {
   // the batch's key and payment date are bound as well.
   void abrirPagamentos(const QStringList& condicoes = {},
                        const QList<QPair<QString, QVariant>>& valores = {});
+  // Back on the first payment row of the rows the checks read, for the writing.
+  void voltarAoPrimeiroPagamento();
   bool fimPagamentos() const;
   void proximoPagamento();
   // The current payment row.

@@ -312,12 +312,6 @@ QStringList arquivo() {
   };
 }
 
-QStringList filtroLote(bool comModalidade) {
-  return {QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
-          comModalidade ? QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ")
-                        : QStringLiteral("  AND V.FINALIDADE_DOC is null ")};
-}
-
 QStringList lote() {
   return {
       QStringLiteral("SELECT /*PRG# 3613*/ L.FINALIDADE_DOC, L.MODALIDADE_PAGAMENTO,"),

@@ -19,10 +19,6 @@ QStringList parametro();
 // conditions on V.
 QStringList arquivo();
 
-// The lines a CNAB240-family generator appends to Q_Arquivo to keep one lote's rows
-// (:MODALIDADE_PAGAMENTO and, when the lote has a modality, :FINALIDADE_DOC).
-QStringList filtroLote(bool comModalidade);
-
 // Q_Lote: the distinct pairs (FINALIDADE_DOC, MODALIDADE_PAGAMENTO) of a batch (:SEQUENCIAL_PAGAMENTO)
 // with a purpose code, numbered from 1 (NUMERO_LOTE), and how many there are (QTDE_LOTES).
 QStringList lote();

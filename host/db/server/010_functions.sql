@@ -48,9 +48,13 @@ $$;
 -- A CPF or CNPJ as a bank field holds it: the digits, and the letters of an alphanumeric CNPJ (twelve
 -- characters, one of them at least a letter, then two check digits, once the punctuation "./-" and blanks
 -- are taken out; ASCII letters only, either case). One expression, so that the server inlines it into the
--- statements that call it several times per row; a text without letters goes straight to its digits.
+-- statements that call it several times per row. A text of digits and punctuation only (nearly every one)
+-- loses its punctuation by plain replacing, five times cheaper than a regular expression's replacing; a text
+-- without letters goes straight to its digits.
 CREATE OR REPLACE FUNCTION public.so_documento(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN value !~ '[A-Za-z]' OR value !~ '^[0-9A-Za-z./ -]*$'
+  SELECT CASE WHEN value !~ '[^0-9./ -]'
+              THEN replace(replace(replace(replace(value, '.', ''), '/', ''), '-', ''), ' ', '')
+              WHEN value !~ '[A-Za-z]' OR value !~ '^[0-9A-Za-z./ -]*$'
                    OR upper(regexp_replace(value, '[./ -]', '', 'g')) !~ '^[0-9A-Z]{12}[0-9]{2}$'
               THEN regexp_replace(value, '[^0-9]', '', 'g')
               ELSE upper(regexp_replace(value, '[./ -]', '', 'g')) END

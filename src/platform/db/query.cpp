@@ -157,6 +157,15 @@ bool Query::next() {
   return hasRow_;
 }
 
+void Query::rewind() {
+  if (open_ && query_ && !query_->isForwardOnly()) {
+    hasRow_ = query_->first();
+    if (!hasRow_ && query_->lastError().isValid()) throw DbError(query_->lastError().text());
+    return;
+  }
+  open();
+}
+
 QStringList Query::fieldNames() const {
   QStringList names;
   if (!query_) return names;

@@ -51,6 +51,9 @@ class Query {
   bool isOpen() const { return open_; }
   bool eof() const { return !hasRow_; }
   bool next();
+  // Back on the first row of the open result: without running the statement again where the whole result
+  // is held (the server's), by running it again where it is read forward only (the embedded engine's).
+  void rewind();
 
   QStringList fieldNames() const;
   bool hasField(const QString& name) const;

@@ -93,11 +93,14 @@ QSqlDatabase openServer(const QString& connectionName, const ServerAddress& addr
                   QStringLiteral(": ") + message.trimmed());
   }
   // Dates as the embedded engine writes them, unqualified names in the public schema (DUAL, functions)
-  // text exchanged as UTF-8, and the server's notices kept off the user's screen.
+  // text exchanged as UTF-8, and the server's notices kept off the user's screen. No compiling of statements
+  // to machine code: the remessa batch statement carries a hundred expressions, and compiling them took
+  // longer (3.5 s) than running the statement over 100,000 payments.
   const QString failure = [&db]() -> QString {
     QSqlQuery q(db);
-    for (const char* statement : {"SET datestyle TO ISO, YMD", "SET search_path TO public",
-                                  "SET client_encoding TO 'UTF8'", "SET client_min_messages TO WARNING"})
+    for (const char* statement :
+         {"SET datestyle TO ISO, YMD", "SET search_path TO public", "SET client_encoding TO 'UTF8'",
+          "SET client_min_messages TO WARNING", "SET jit TO off"})
       if (!q.exec(QString::fromLatin1(statement))) return q.lastError().text();
     return QString();
   }();

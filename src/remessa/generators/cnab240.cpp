@@ -88,6 +88,7 @@ class Cnab240 : public Layout {
  public:
   QString tag() const override { return QStringLiteral("7863"); }
   QString extensao() const override { return QStringLiteral(".REM"); }
+  bool porLote() const override { return true; }
 
   void iniciar(Run& run) override { run.senha.total_pagamento = text::Decimal(); }
 

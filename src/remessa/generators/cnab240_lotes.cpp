@@ -1,5 +1,8 @@
 #include "remessa/generators/cnab240_lotes.h"
 
+#include "platform/error.h"
+#include "remessa/lotes.h"
+
 #include "remessa/password_dialog.h"
 #include "remessa/payment_row.h"
 #include "remessa/pipeline.h"
@@ -11,12 +14,29 @@ namespace {
 
 const Column kPagamentoFgts("PAGAMENTO_FGTS");
 
+// Moves past the rows of no lote and says whether the current row is one of the lote's. The rows come lote
+// by lote, in the lotes' order; a row of a lote written already would be left out of the file: the writing
+// stops instead.
+bool proximaLinhaDoLote(Run& run, const LotesPorChave& lotes, const Lote& lote) {
+  for (; !run.fimPagamentos(); run.proximoPagamento()) {
+    const qint64 numero = lotes.numero(run.linha());
+    if (numero == 0) continue;
+    if (numero < lote.numero)
+      throw Error(QStringLiteral("Os pagamentos do lote %1 não vieram juntos.").arg(numero));
+    return numero == lote.numero;
+  }
+  return false;
+}
+
 }  // namespace
 
 void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
   RemessaState& estado = run.estado();
   TF_Enviar_Pagamento_Banco_Senha& senha = run.senha;
   const QList<Lote> lotes = abrirLotes(run);
+  const LotesPorChave lotePorChave(lotes);
+  // The rows the checks read, once more: they come lote by lote, in the lotes' order.
+  run.voltarAoPrimeiroPagamento();
   Ctx c;
   c.run = &run;
   c.banco = leiaute.banco(run);
@@ -36,10 +56,9 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
     ++senha.header_trailler;
     ++senha.qtde_linhas;
 
-    abrirPagamentosDoLote(run, lote);
-    if (!run.fimPagamentos()) {
+    if (proximaLinhaDoLote(run, lotePorChave, lote)) {
       c.sequencia = 0;
-      for (; !run.fimPagamentos(); run.proximoPagamento()) {
+      for (; proximaLinhaDoLote(run, lotePorChave, lote); run.proximoPagamento()) {
         const PaymentRow& r = run.linha();
         c.row = &r;
         ++c.sequencia;

@@ -533,7 +533,7 @@ class Pagfor : public Layout {
     qint64 contadorRegistros = 1;
     qint64 detalhes = 0;
     text::Decimal total;
-    run.abrirPagamentos();
+    run.voltarAoPrimeiroPagamento();
     for (; !run.fimPagamentos(); run.proximoPagamento()) {
       Ctx c = contexto(run, run.linha());
       ++contadorRegistros;

@@ -34,6 +34,7 @@ TEST_F(SqlFunctionsTest, DocumentKeepsTheLettersOfAnAlphanumericCnpj) {
       {"12 ABC 345 01DE 35", "12ABC34501DE35"},  // blanks are punctuation too
       {"529.982.247-25", "52998224725"},         // a CPF: its digits
       {"12.345.678/0001-95", "12345678000195"},  // a numeric CNPJ
+      {" 529 982.247-25 ", "52998224725"},       // digits and punctuation only
       {"12ABC34501DE3X", "12345013"},            // letters in a check digit: not a CNPJ, its digits
       {"12ABC34501DE355", "1234501355"},         // one character too many
       {"12ABC3450_1DE35", "123450135"},          // a character that is not punctuation

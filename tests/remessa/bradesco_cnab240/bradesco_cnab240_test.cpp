@@ -324,11 +324,11 @@ TEST_F(BradescoCnab240Test, DemoBatchWithInconsistenciesStopsAtTheLog) {
   EXPECT_FALSE(result.enviado);
   EXPECT_EQ(log(),
             (QStringList{
-                QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"),
                 QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade "
                                "pagamento 31!"),
                 QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não "
                                "ficou correto!"),
+                QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"),
             }));
   EXPECT_TRUE(filesInFolder().isEmpty());
   EXPECT_EQ(batchState(241), QStringLiteral("A"));

@@ -45,14 +45,14 @@ TEST_F(LogReportPdfTest, StoppedDemoBatchPrintsEveryInconsistencyReadably) {
         QStringLiteral("ZELQA - Sistemas Corporativos Emissão: 16/12/2026 10:30 Página: 1")})
     EXPECT_TRUE(page.lineWith(line)) << line.toStdString() << "\n" << page.text().toStdString();
   const QList<QStringList> expected{
+      {"1015", "4600", "101", "Agropecuária São João Ltda", "Título já está liquidado!"},
       {"1013", "90", "103", "José D'Ávila Conceição",
        "Pagamento por DOC não é mais aceito pelos bancos (extinto em 29/02/2024): use TED ou PIX!"},
       {"1013", "90", "103", "José D'Ávila Conceição", "Código banco fornecedor incorreto!"},
-      {"1014", "NF-56001", "105", "Distribuidora Ipê Amarelo Ltda",
-       "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"},
-      {"1015", "4600", "101", "Agropecuária São João Ltda", "Título já está liquidado!"},
       {"1016", "CT-7100", "102", "Transportadora Irmãos Müller S.A.",
        "Modalidade de pagamento inválida ou não preenchida!"},
+      {"1014", "NF-56001", "105", "Distribuidora Ipê Amarelo Ltda",
+       "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"},
       {"1017", "OS-330", "108", "Oficina Mecânica Três Irmãos",
        "\"Tipo de Serviço\" inválido ou não preenchido!"},
   };

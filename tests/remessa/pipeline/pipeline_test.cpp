@@ -75,17 +75,18 @@ class PipelineTest : public RemessaFixture {
 TEST_F(PipelineTest, InconsistentBatchStopsAtTheLogWithItsReport) {
   const remessa::ResultadoRemessa result = send(2);
   EXPECT_FALSE(result.enviado);
-  // One line per failed check, with the row's supplier and payable (the settled payable's own pair). The
-  // DOC is judged with its modality, before the payee's bank.
+  // One line per failed check, with the row's supplier and payable (the settled payable's own pair), the
+  // rows lote by lote (in the order of their modality and service type). The DOC is judged with its modality,
+  // before the payee's bank.
   EXPECT_EQ(log(),
             (QStringList{
+                QStringLiteral("101 1015 Título já está liquidado!"),
                 QStringLiteral("103 1013 Pagamento por DOC não é mais aceito pelos bancos (extinto em "
                                "29/02/2024): use TED ou PIX!"),
                 QStringLiteral("103 1013 Código banco fornecedor incorreto!"),
+                QStringLiteral("102 1016 Modalidade de pagamento inválida ou não preenchida!"),
                 QStringLiteral("105 1014 A leitura do código de barras ou o preenchimento da linha digitável "
                                "não ficou correto!"),
-                QStringLiteral("101 1015 Título já está liquidado!"),
-                QStringLiteral("102 1016 Modalidade de pagamento inválida ou não preenchida!"),
                 QStringLiteral("108 1017 \"Tipo de Serviço\" inválido ou não preenchido!"),
             }));
   ASSERT_EQ(ui.previewedReports().size(), 1);
