@@ -3,6 +3,7 @@
 
 #include "host/cli/cli.h"
 #include "host/cli/output_format.h"
+#include "host/cli/return_csv.h"
 #include "host/common/module_host.h"
 #include "host/screens/return_screen.h"
 #include "platform/ui/console_ui.h"
@@ -90,24 +91,6 @@ void printTable(const host::MemoryReturnGrid& grid) {
   }
 }
 
-void printCsv(const host::MemoryReturnGrid& grid) {
-  const int columns = host::MemoryReturnGrid::columnCount();
-  QStringList header;
-  for (int c = 0; c < columns; ++c) header << QLatin1String(host::MemoryReturnGrid::columnInfo(c).name);
-  std::cout << header.join(u',').toStdString() << '\n';
-  QString line;
-  for (int r = 0; r < grid.recordCount(); ++r) {
-    line.clear();
-    for (int c = 0; c < columns; ++c) {
-      if (c > 0) line += u',';
-      line += csvField(cellText(grid, r, c, DateStyle::Iso));
-    }
-    line += u'\n';
-    const QByteArray bytes = line.toUtf8();
-    std::cout.write(bytes.constData(), bytes.size());
-  }
-}
-
 void printJson(const host::MemoryReturnGrid& grid) {
   const int columns = host::MemoryReturnGrid::columnCount();
   std::cout << "[";
@@ -191,7 +174,7 @@ int runReturn(const QStringList& arguments) {
       printTable(screen.grid());
       break;
     case Format::Csv:
-      printCsv(screen.grid());
+      writeReturnCsv(std::cout, screen.grid());
       break;
     case Format::Json:
       printJson(screen.grid());

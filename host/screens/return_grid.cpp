@@ -32,6 +32,8 @@ int MemoryReturnGrid::column(const QString& name) const {
 
 void MemoryReturnGrid::close() {
   rows_.clear();
+  texts_.clear();
+  textsUsed_ = 0;
   editing_.reset();
   current_ = -1;
   open_ = false;
@@ -139,11 +141,23 @@ QString MemoryReturnGrid::numberText(text::Decimal value) {
   return s;
 }
 
+char16_t* MemoryReturnGrid::textRoom(qsizetype length) {
+  static_assert(kTexts * 255 <= kTextBlock, "a row's texts fit in one block");
+  if (texts_.empty() || textsUsed_ + length > kTextBlock) {
+    texts_.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(kTextBlock)));
+    textsUsed_ = 0;
+  }
+  char16_t* room = texts_.back().get() + textsUsed_;
+  textsUsed_ += length;
+  return room;
+}
+
 MemoryReturnGrid::Row MemoryReturnGrid::pack(const Editing& values) {
   Row r;
   qsizetype length = 0;
   for (const QString& t : values.texts) length += t.size();
-  r.texts.reserve(length);
+  char16_t* next = textRoom(length);
+  r.texts = next;
   int counts[3] = {0, 0, 0};
   for (std::size_t i = 0; i < kReturnGridColumns.size(); ++i) {
     const ReturnGridColumn::Kind kind = kReturnGridColumns[i].kind;
@@ -157,7 +171,8 @@ MemoryReturnGrid::Row MemoryReturnGrid::pack(const Editing& values) {
       case ReturnGridColumn::Text:
         null = values.texts[slot].isEmpty();
         r.lengths[slot] = quint8(values.texts[slot].size());
-        r.texts += values.texts[slot];
+        std::copy_n(values.texts[slot].utf16(), values.texts[slot].size(), next);
+        next += values.texts[slot].size();
         break;
       case ReturnGridColumn::Date:
         null = !values.dates[slot].isValid();
@@ -184,12 +199,16 @@ std::optional<text::Decimal> MemoryReturnGrid::number(int index, int column) con
 }
 
 QString MemoryReturnGrid::text(int index, int column) const {
-  if (columnInfo(column).kind != ReturnGridColumn::Text) return QString();
+  return textView(index, column).toString();
+}
+
+QStringView MemoryReturnGrid::textView(int index, int column) const {
+  if (columnInfo(column).kind != ReturnGridColumn::Text) return QStringView();
   const Row& r = row(index);
   const int slot = slot_[std::size_t(column)];
   qsizetype from = 0;
   for (int i = 0; i < slot; ++i) from += r.lengths[std::size_t(i)];
-  return r.texts.mid(from, r.lengths[std::size_t(slot)]);
+  return QStringView(r.texts + from, r.lengths[std::size_t(slot)]);
 }
 
 QDate MemoryReturnGrid::date(int index, int column) const {

@@ -6,7 +6,9 @@
 #include <QVariant>
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "frame/host_return_screen.h"
 #include "platform/text/decimal.h"
@@ -64,10 +66,13 @@ inline QString returnGridCaption(const ReturnGridColumn& column) {
 // The return screen's grid Q_Retorno: rows kept in memory (its "cached updates"), with the columns above.
 // Opening it gives the placeholder row of its design (zeros and blank texts of the columns' widths, no
 // dates), which the readers delete. Rows are stored compactly (numbers and dates as 64-bit values, the texts
-// of a row in one string), so a grid of many rows costs a few hundred bytes a row.
+// of a row one after another in large blocks shared by the rows), so a grid of many rows costs a few hundred
+// bytes a row and no allocation of its own.
 class MemoryReturnGrid final : public frame::ReturnGrid {
  public:
   MemoryReturnGrid();
+  MemoryReturnGrid(const MemoryReturnGrid&) = delete;
+  MemoryReturnGrid& operator=(const MemoryReturnGrid&) = delete;
 
   // frame::ReturnGrid
   int column(const QString& name) const override;
@@ -98,6 +103,8 @@ class MemoryReturnGrid final : public frame::ReturnGrid {
   bool isNull(int row, int column) const;
   std::optional<text::Decimal> number(int row, int column) const;
   QString text(int row, int column) const;
+  // The text without a copy, valid while the row is unchanged.
+  QStringView textView(int row, int column) const;
   QDate date(int row, int column) const;
   // The value by column name: a number as qlonglong when whole and as double otherwise, a text as QString,
   // a date as QDate; null when empty.
@@ -107,13 +114,14 @@ class MemoryReturnGrid final : public frame::ReturnGrid {
   static constexpr int kNumbers = 11;
   static constexpr int kTexts = 15;
   static constexpr int kDates = 2;
+  static constexpr qsizetype kTextBlock = 1 << 20;
 
   struct Row {
     std::array<qint64, kNumbers> numbers{};  // decimal units
     std::array<qint64, kDates> dates{};      // Julian days
     quint32 nulls = 0;                       // one bit per column
     std::array<quint8, kTexts> lengths{};    // texts are at most 51 characters
-    QString texts;                           // the texts one after another
+    const char16_t* texts = nullptr;         // the texts one after another, in a block of texts_
   };
   struct Editing {
     std::array<std::optional<text::Decimal>, kNumbers> numbers;
@@ -123,11 +131,15 @@ class MemoryReturnGrid final : public frame::ReturnGrid {
 
   const Row& row(int index) const;
   Editing& editing(int column, ReturnGridColumn::Kind kind);
-  static Row pack(const Editing& values);
+  Row pack(const Editing& values);
+  // Room for `length` characters of texts, in the last block or a new one.
+  char16_t* textRoom(qsizetype length);
   static QString numberText(text::Decimal value);
 
   std::array<int, kReturnGridColumns.size()> slot_{};  // index among the columns of the same kind
   std::deque<Row> rows_;
+  std::vector<std::unique_ptr<char16_t[]>> texts_;  // blocks of kTextBlock characters
+  qsizetype textsUsed_ = 0;                         // characters used in the last block
   std::optional<Editing> editing_;
   int current_ = -1;
   bool open_ = false;

@@ -1,0 +1,120 @@
+#include "host/cli/return_csv.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <array>
+
+namespace banking::cli {
+
+namespace {
+
+using host::MemoryReturnGrid;
+using host::ReturnGridColumn;
+
+constexpr qsizetype kFlushAt = 1 << 16;
+
+void appendNumber(QByteArray& out, qint64 units, bool amount) {
+  // Unsigned, so that the most negative value has a magnitude too.
+  const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
+  if (units < 0) out += '-';
+  char whole[24];
+  int n = 0;
+  for (quint64 w = magnitude / text::Decimal::kScale; n == 0 || w != 0; w /= 10)
+    whole[n++] = char('0' + w % 10);
+  while (n > 0) out += whole[--n];
+  std::array<char, text::Decimal::kDecimals> fraction{};
+  quint64 f = magnitude % text::Decimal::kScale;
+  for (int i = int(fraction.size()) - 1; i >= 0; --i, f /= 10) fraction[std::size_t(i)] = char('0' + f % 10);
+  int kept = int(fraction.size());
+  const int minimum = amount ? 2 : 0;
+  while (kept > minimum && fraction[std::size_t(kept - 1)] == '0') --kept;
+  if (kept > 0) {
+    out += '.';
+    out.append(fraction.data(), kept);
+  }
+}
+
+void appendTwoDigits(QByteArray& out, int n) {
+  out += char('0' + n / 10);
+  out += char('0' + n % 10);
+}
+
+void appendDate(QByteArray& out, const QDate& date) {
+  const int year = date.year();
+  if (year < 0 || year > 9999) {
+    out += QByteArray::number(year);
+  } else {
+    appendTwoDigits(out, year / 100);
+    appendTwoDigits(out, year % 100);
+  }
+  out += '-';
+  appendTwoDigits(out, date.month());
+  out += '-';
+  appendTwoDigits(out, date.day());
+}
+
+void appendText(QByteArray& out, QStringView text) {
+  bool quoted = false;
+  bool ascii = true;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    quoted = quoted || u == u',' || u == u'"' || u == u'\n' || u == u'\r';
+    ascii = ascii && u < 0x80;
+  }
+  if (quoted) out += '"';
+  if (ascii) {
+    for (QChar c : text) {
+      if (c == u'"') out += '"';
+      out += char(c.unicode());
+    }
+  } else {
+    const QByteArray utf8 = text.toUtf8();
+    for (char c : utf8) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+  }
+  if (quoted) out += '"';
+}
+
+}  // namespace
+
+void writeReturnCsv(std::ostream& out, const MemoryReturnGrid& grid) {
+  const int columns = MemoryReturnGrid::columnCount();
+  std::array<bool, host::kReturnGridColumns.size()> amount{};
+  QByteArray buffer;
+  buffer.reserve(kFlushAt + 4096);
+  for (int c = 0; c < columns; ++c) {
+    const char* name = MemoryReturnGrid::columnInfo(c).name;
+    amount[std::size_t(c)] = QLatin1String(name).startsWith(QLatin1String("VALOR_"));
+    if (c > 0) buffer += ',';
+    buffer += name;
+  }
+  buffer += '\n';
+  for (int r = 0; r < grid.recordCount(); ++r) {
+    for (int c = 0; c < columns; ++c) {
+      if (c > 0) buffer += ',';
+      if (grid.isNull(r, c)) continue;
+      switch (MemoryReturnGrid::columnInfo(c).kind) {
+        case ReturnGridColumn::Number:
+          appendNumber(buffer, grid.number(r, c)->units(), amount[std::size_t(c)]);
+          break;
+        case ReturnGridColumn::Text:
+          appendText(buffer, grid.textView(r, c));
+          break;
+        case ReturnGridColumn::Date:
+          appendDate(buffer, grid.date(r, c));
+          break;
+      }
+    }
+    buffer += '\n';
+    if (buffer.size() >= kFlushAt) {
+      out.write(buffer.constData(), buffer.size());
+      buffer.resize(0);  // keeps its room
+    }
+  }
+  out.write(buffer.constData(), buffer.size());
+  out.flush();
+}
+
+}  // namespace banking::cli
