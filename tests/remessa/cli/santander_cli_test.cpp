@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "support/cli_run.h"
+
+namespace banking {
+namespace {
+
+using testing::CliRun;
+
+// The demo's Santander account on the command line: its batch sent into the account's own folder, answered
+// by the bank and read back; the batch with inconsistencies stopped by the remessa log.
+class SantanderCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    db = dir.filePath(QStringLiteral("data"));
+    ASSERT_EQ(
+        banking({QStringLiteral("init-db"), QStringLiteral("--db"), db, QStringLiteral("--demo")}).exitCode,
+        0);
+  }
+
+  CliRun banking(const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BANKING_DB"), db);
+    env.insert(QStringLiteral("BANKING_USER"), QStringLiteral("ANA"));
+    env.insert(QStringLiteral("BANKING_PASSWORD"), QStringLiteral("ana-demo-2026"));
+    return testing::runBanking(args, env);
+  }
+
+  QTemporaryDir dir;
+  QString db;
+};
+
+TEST_F(SantanderCliTest, SendsAnswersAndReadsBackTheDemoBatches) {
+  const CliRun sent = banking({QStringLiteral("send"), QStringLiteral("800")});
+  ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+  const QString folder = db + QStringLiteral("/remessa/santander/");
+  const QString file = folder + QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) +
+                       QStringLiteral("00.TXT");
+  EXPECT_TRUE(sent.err.contains(QStringLiteral("[information] Arquivo ") + file + QStringLiteral(" gerado!")))
+      << sent.err.toStdString();
+
+  const QString answer = dir.filePath(QStringLiteral("retorno.ret"));
+  const CliRun answered =
+      banking({QStringLiteral("answer"), file, QStringLiteral("--out"), answer, QStringLiteral("--answer"),
+               QStringLiteral("80002=AGAN"), QStringLiteral("--date"), QStringLiteral("21122026")});
+  ASSERT_EQ(answered.exitCode, 0) << answered.err.toStdString();
+  EXPECT_TRUE(answered.err.contains(QStringLiteral("16 pagamento(s) respondido(s)")))
+      << answered.err.toStdString();
+
+  const CliRun read = banking({QStringLiteral("return"), answer, QStringLiteral("--bank"),
+                               QStringLiteral("33"), QStringLiteral("--format"), QStringLiteral("csv")});
+  ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+  QStringList items;
+  QStringList verdicts;
+  const QStringList lines = read.out.trimmed().split(u'\n');
+  const QStringList header = lines.value(0).split(u',');
+  for (const QString& line : lines.mid(1)) {
+    const QStringList fields = line.split(u',');
+    items << fields.value(header.indexOf(QStringLiteral("NUMERO_PAGAMENTO")));
+    verdicts << fields.value(header.indexOf(QStringLiteral("SITUACAO")));
+  }
+  // One row per payment (the transfer 80501 included), in the order of their lotes.
+  EXPECT_EQ(items, (QStringList{"80001", "80501", "80002", "80003", "80004", "80008", "80009", "80010",
+                                "80011", "80005", "80012", "80013", "80014", "80015", "80006", "80007"}));
+  EXPECT_EQ(verdicts.count(QStringLiteral("OK")), 15);
+  EXPECT_EQ(verdicts.value(2), QStringLiteral("REJEITADO"));
+
+  const CliRun stopped = banking({QStringLiteral("send"), QStringLiteral("801")});
+  EXPECT_EQ(stopped.exitCode, 1);
+  EXPECT_TRUE(stopped.err.contains(QStringLiteral("Envio do arquivo cancelado !")))
+      << stopped.err.toStdString();
+  EXPECT_TRUE(stopped.out.contains(QStringLiteral("(Segmento I)"))) << stopped.out.toStdString();
+  EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.TXT")}, QDir::Files).size(), 1);
+}
+
+}  // namespace
+}  // namespace banking
