@@ -4,56 +4,41 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "support/cli_run.h"
+#include "support/demo_cli_test.h"
 
 namespace banking {
 namespace {
 
-using testing::CliRun;
-
-// The demo's Santander account on the command line: its batch sent into the account's own folder, answered
-// by the bank and read back; the batch with inconsistencies stopped by the remessa log.
-class SantanderCliTest : public ::testing::Test {
+// The demo's Santander account on the command line, on a database folder or on the server: its batch sent
+// into the account's own folder, answered by the bank and read back; the batch with inconsistencies stopped
+// by the remessa log.
+class SantanderCliTest : public testing::DemoCliTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    db = dir.filePath(QStringLiteral("data"));
-    ASSERT_EQ(
-        banking({QStringLiteral("init-db"), QStringLiteral("--db"), db, QStringLiteral("--demo")}).exitCode,
-        0);
-  }
-
-  CliRun banking(const QStringList& args) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BANKING_DB"), db);
-    env.insert(QStringLiteral("BANKING_USER"), QStringLiteral("ANA"));
+    DemoCliTest::SetUp();
     env.insert(QStringLiteral("BANKING_PASSWORD"), QStringLiteral("ana-demo-2026"));
-    return testing::runBanking(args, env);
   }
-
-  QTemporaryDir dir;
-  QString db;
 };
 
 TEST_F(SantanderCliTest, SendsAnswersAndReadsBackTheDemoBatches) {
-  const CliRun sent = banking({QStringLiteral("send"), QStringLiteral("800")});
+  const CliResult sent = banking({QStringLiteral("send"), QStringLiteral("800")});
   ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
-  const QString folder = db + QStringLiteral("/remessa/santander/");
+  const QString folder = dir.filePath(QStringLiteral("data/remessa/santander/"));
   const QString file = folder + QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) +
                        QStringLiteral("00.TXT");
   EXPECT_TRUE(sent.err.contains(QStringLiteral("[information] Arquivo ") + file + QStringLiteral(" gerado!")))
       << sent.err.toStdString();
 
   const QString answer = dir.filePath(QStringLiteral("retorno.ret"));
-  const CliRun answered =
+  const CliResult answered =
       banking({QStringLiteral("answer"), file, QStringLiteral("--out"), answer, QStringLiteral("--answer"),
                QStringLiteral("80002=AGAN"), QStringLiteral("--date"), QStringLiteral("21122026")});
   ASSERT_EQ(answered.exitCode, 0) << answered.err.toStdString();
   EXPECT_TRUE(answered.err.contains(QStringLiteral("16 pagamento(s) respondido(s)")))
       << answered.err.toStdString();
 
-  const CliRun read = banking({QStringLiteral("return"), answer, QStringLiteral("--bank"),
-                               QStringLiteral("33"), QStringLiteral("--format"), QStringLiteral("csv")});
+  const CliResult read = banking({QStringLiteral("return"), answer, QStringLiteral("--bank"),
+                                  QStringLiteral("33"), QStringLiteral("--format"), QStringLiteral("csv")});
   ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
   QStringList items;
   QStringList verdicts;
@@ -70,7 +55,7 @@ TEST_F(SantanderCliTest, SendsAnswersAndReadsBackTheDemoBatches) {
   EXPECT_EQ(verdicts.count(QStringLiteral("OK")), 15);
   EXPECT_EQ(verdicts.value(2), QStringLiteral("REJEITADO"));
 
-  const CliRun stopped = banking({QStringLiteral("send"), QStringLiteral("801")});
+  const CliResult stopped = banking({QStringLiteral("send"), QStringLiteral("801")});
   EXPECT_EQ(stopped.exitCode, 1);
   EXPECT_TRUE(stopped.err.contains(QStringLiteral("Envio do arquivo cancelado !")))
       << stopped.err.toStdString();
