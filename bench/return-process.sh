@@ -2,7 +2,7 @@
 # The return reader as the clerk meets it: one whole `banking return` process reading a return whose every
 # payment line matches an item awaiting its return, on a database folder on disk (default) or on the server
 # named by a URI. Prints lines per second over the process's wall time and its peak memory. LAYOUT is a name
-# of `banking bank-layout` (cnab240, the default; bradescocnab240; bradesco for PAGFOR); the bank's row is set
+# of `banking bank-layout` (cnab240, the default; bradescocnab240; bradesco for PAGFOR; santander); the bank's row is set
 # to it before the read.
 #   bench/return-process.sh [PAYMENTS] [postgresql://...|""] [LAYOUT]
 # Expects the build of scripts/build.sh (build/bin). A server URI must name an empty database the caller may

@@ -43,3 +43,17 @@ sent="$(printf '%s\n' "$output" | sed -n 's/^\[information\] Arquivo \(.*\) gera
 answer="$BANKING_DB/retorno/bradesco240/RET$stamp.RET"
 $banking answer "$sent" --out "$answer" --occurrence 00
 $banking return "$answer" --bank 237
+
+# Santander (033): every record kind of its layout (batch 800, a transfer among them), answered with one
+# payment rejected; batch 801 is stopped by the remessa log.
+echo; echo "== Santander: batch 800 (credits, TED, boletos, bill, tributes, a transfer)"
+status=0
+output="$($banking send 800 --file-name "$BANKING_DB/remessa/santander/DEMO$stamp.TXT" 2>&1)" || status=$?
+printf '%s\n' "$output"
+sent="$(printf '%s\n' "$output" | sed -n 's/^\[information\] Arquivo \(.*\) gerado!$/\1/p')"
+[ "$status" -eq 0 ] && [ -n "$sent" ] || { echo "the Santander batch was not sent" >&2; exit 1; }
+answer="$BANKING_DB/retorno/santander/RET$stamp.RET"
+$banking answer "$sent" --out "$answer" --occurrence 00 --answer 80002=AGAN
+$banking return "$answer" --bank 33
+echo; echo "== Santander: batch 801 (stopped by the remessa log)"
+$banking send 801 || true

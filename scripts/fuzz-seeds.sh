@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the starting inputs of the return-reader fuzz targets into OUT: CNAB240 returns of the demo's batch 1
 # as the bank answers it (paid, scheduled, rejected, and a second occurrence) and the remessa itself, and
-# the same for the PAGFOR batch 600 (payment and scheduling confirmations). They come from a
+# the same for the PAGFOR batch 600 (payment and scheduling confirmations), Bradesco's CNAB240 batch 240 and
+# Santander's batch 800. They come from a
 # demo database made for the purpose in a temporary folder, through the command line BANKING
 # (scripts/fuzz-seeds.sh BANKING OUT).
 set -euo pipefail
@@ -38,6 +39,14 @@ sent="$("$banking" send 240 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) ger
 cp "$sent" "$out/remessa-bradesco240.rem"
 for occurrences in 00 BD; do
   "$banking" answer "$sent" --out "$out/answer-bradesco240-$occurrences.ret" --occurrence "$occurrences" \
+    --date 15122026 >/dev/null 2>&1
+done
+# Santander's remessa (every segment and tribute block) of the demo's batch 800 and its answers.
+sent="$("$banking" send 800 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado!$/\1/p')"
+[ -s "$sent" ] || { echo "fuzz-seeds: the demo's Santander batch was not sent" >&2; exit 1; }
+cp "$sent" "$out/remessa-santander.txt"
+for occurrences in 00 AG AG00; do
+  "$banking" answer "$sent" --out "$out/answer-santander-$occurrences.ret" --occurrence "$occurrences" \
     --date 15122026 >/dev/null 2>&1
 done
 ls "$out" | wc -l | xargs echo "fuzz-seeds: inputs in $out:"

@@ -12,6 +12,7 @@ enum class ReturnFormat {
   Cnab240,             // 240-character lines: Segments A and B per payment
   BradescoCnab240Pix,  // 240-character lines: a PIX payment's Segments A, B, J and J-52
   Pagfor,              // 500-character lines: one detail per payment
+  Santander,           // 240-character lines: Segments A and B per payment, references without a kind letter
 };
 
 struct Layout {
@@ -71,7 +72,20 @@ inline constexpr Layout kPagfor{"Pagfor",
                                 6301,
                                 60,
                                 ReturnFormat::Pagfor};
-inline constexpr const Layout* kLayouts[] = {&kCnab240, &kBradescoCnab240, &kPagfor};
+// Santander's (demo batch 800: every record kind, modality and tribute block, and a transfer).
+inline constexpr Layout kSantander{"Santander",
+                                   "santander",
+                                   33,
+                                   "ex_gera_pagamento_eletronico_santander",
+                                   "ex_processar_retorno_santander",
+                                   "CNAB 240",
+                                   80001,
+                                   80101,
+                                   15,
+                                   80501,
+                                   80,
+                                   ReturnFormat::Santander};
+inline constexpr const Layout* kLayouts[] = {&kCnab240, &kBradescoCnab240, &kPagfor, &kSantander};
 
 // The layout `banking bank-layout` calls `name`; null when there is none.
 const Layout* layoutNamed(const QString& name);

@@ -59,17 +59,19 @@ QString amount(qint64 value, int width) {
   return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
-// CNAB240 of bank 756 (Segments A and B) or of bank 237 (PIX: A, B and the PIX forms of J and J-52).
+// CNAB240 of bank 756 (Segments A and B), of bank 237 (PIX: A, B and the PIX forms of J and J-52) or of
+// bank 033 (Segments A, with the amount sent, and B; references without a kind letter).
 void writeCnab240(LineWriter& out, const Layout& layout, qint64 payments, qint64 firstItem) {
   const bool pix = layout.returnFormat == ReturnFormat::BradescoCnab240Pix;
-  const QString bank = QString::number(layout.bank);
+  const bool santander = layout.returnFormat == ReturnFormat::Santander;
+  const QString bank = QString::number(layout.bank).rightJustified(3, u'0');
   const QString detail = bank + QStringLiteral("00013");
   out.add(cnab240({{1, bank + QStringLiteral("00000")}, {143, QStringLiteral("2")}}));
   out.add(cnab240(
       {{1, bank + QStringLiteral("00011")}, {12, pix ? QStringLiteral("45") : QStringLiteral("41")}}));
   const char* occurrences[] = {"00", "BD", "AGAN"};
   for (qint64 i = 0; i < payments; ++i) {
-    const QString item = QStringLiteral("D%1").arg(firstItem + i);
+    const QString item = (santander ? QStringLiteral("%1") : QStringLiteral("D%1")).arg(firstItem + i);
     const QLatin1String occurrence(occurrences[i % 3]);
     out.add(cnab240({{1, detail},
                      {9, amount(2 * i + 1, 5).right(5)},
@@ -82,6 +84,7 @@ void writeCnab240(LineWriter& out, const Layout& layout, qint64 payments, qint64
                      {44, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
                      {74, item},
                      {94, QStringLiteral("21122026")},
+                     {120, amount(100 + i, 15)},
                      {155, QStringLiteral("21122026")},
                      {163, amount(100 + i, 15)},
                      {231, occurrence}}));

@@ -38,4 +38,9 @@ BANKING_EXPORT void ex_gera_pagamento_eletronico_bradescocnab240(
     banking::remessa::TF_Enviar_Pagamento_Banco** tela,
     banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
 
+// Santander's payment file (CNAB240 structure, the bank's own records).
+BANKING_EXPORT void ex_gera_pagamento_eletronico_santander(
+    banking::remessa::TF_Enviar_Pagamento_Banco** tela,
+    banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
+
 using EnviarPagamentoBancoFn = void (*)(void*, bool);

@@ -6,6 +6,10 @@ QString modalidadeInvalida() {
   return QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
 }
 
+QString modalidadeLancamentoInvalida() {
+  return QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+}
+
 QString tipoServicoInvalido() {
   return QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
 }

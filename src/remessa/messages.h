@@ -7,6 +7,8 @@ namespace banking::remessa::mensagem {
 
 // The payment modality is blank, or the layout writes no record for it.
 QString modalidadeInvalida();
+// The payable's modality ("lançamento") is blank.
+QString modalidadeLancamentoInvalida();
 // The payment has no service type (FINALIDADE_DOC), so it belongs to no lote.
 QString tipoServicoInvalido();
 // The payee's bank code is blank.

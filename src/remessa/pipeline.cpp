@@ -385,7 +385,7 @@ void Run::confirmar() {
     QFile::remove(caminho_);
     throw;
   }
-  ui().information(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"));
+  ui().information(layout.mensagemGerado(caminho_));
 }
 
 void executarGerador(Layout& layout, TF_Enviar_Pagamento_Banco** tela,

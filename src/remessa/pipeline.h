@@ -47,6 +47,10 @@ class Layout {
   // Writes the records (Run::gravar). An exception ends the writing: the file is closed, the error is
   // reported and the batch stays approved.
   virtual void escrever(Run& run) = 0;
+  // The message that tells the user the file was written and the batch sent.
+  virtual QString mensagemGerado(const QString& caminho) const {
+    return QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado !");
+  }
 };
 
 // One generator run over the send screen's current batch: the batch, the account's parameters, the payment

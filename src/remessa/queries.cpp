@@ -78,9 +78,13 @@ QStringList parametro() {
           "       COALESCE(E.ENDERECO, '') || ' ' || COALESCE(E.NUMERO, '') ENDERECO, E.CIDADE, E.UF,"),
       QStringLiteral("       SUBSTR(REPLACE(E.CEP, '-', ''), 1, 5) CEP,"),
       QStringLiteral("       SUBSTR(REPLACE(E.CEP, '-', ''), 6, 4) COMPLEMENTO_CEP,"),
-      QStringLiteral(
-          "       SUBSTR(CAST(B.CODIGO_BANCO AS VARCHAR(10)), 1, 3) || SUBSTR(A.CODIGO_AGENCIA, 1, 5) ||"),
-      QStringLiteral("       lpad(NULLIF(C.IDENTIFICACAO_EMPRESA, ''), 12, '0') CODIGO_CONVENIO_SANTANDER,"),
+      // Santander's agreement code: bank (3), agency (5) and company identification (12), each zero-filled
+      // to its own width before they are joined, so that every part keeps its place. An empty part is
+      // zero-filled too (lpad of an empty text is null on one engine and blanks on another).
+      QStringLiteral("       lpad(SUBSTR(CAST(B.CODIGO_BANCO AS VARCHAR(10)), 1, 3), 3, '0') ||"),
+      QStringLiteral("       lpad(COALESCE(NULLIF(SUBSTR(A.CODIGO_AGENCIA, 1, 5), ''), '0'), 5, '0') ||"),
+      QStringLiteral("       lpad(COALESCE(NULLIF(C.IDENTIFICACAO_EMPRESA, ''), '0'), 12, '0') "
+                     "CODIGO_CONVENIO_SANTANDER,"),
       QStringLiteral("       B.VERSAO_LEIAUTE_ARQUIVO_PAGFOR, B.DENSIDADE_GRAVACAO_PAGFOR"),
       QStringLiteral("  FROM ZELQA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO P"),
       QStringLiteral("  JOIN ZELQA_FIN.BANCO B ON B.CODIGO_BANCO = P.CODIGO_BANCO"),

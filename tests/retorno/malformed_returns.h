@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "retorno/return_test_support.h"
@@ -39,10 +40,12 @@ inline QByteArray joined(const QStringList& lines, const char* lineEnd = "\r\n")
 }
 
 // The table, for two payment items awaiting their return: `first` and `second` are their references as the
-// remessa wrote them ("D701").
-inline std::vector<MalformedReturn> malformedReturns(const QString& first, const QString& second) {
-  const QString a = paidSegmentA(first);
-  const QString b = paidSegmentA(second);
+// remessa wrote them ("D701"); `paid` makes the paid Segment A of a reference as the layout returns it.
+inline std::vector<MalformedReturn> malformedReturns(
+    const QString& first, const QString& second,
+    const std::function<Record(const QString& reference)>& paid = paidSegmentA) {
+  const QString a = paid(first);
+  const QString b = paid(second);
   const QStringList whole{fileHeader(), loteHeader(QStringLiteral("41")), a, b, loteTrailer(), fileTrailer()};
   const QString unrecognised = QStringLiteral("não é um arquivo retorno CNAB240");
   const QString nothingRead = QStringLiteral("Nenhuma linha foi lida");
@@ -57,7 +60,7 @@ inline std::vector<MalformedReturn> malformedReturns(const QString& first, const
 
   // A Segment A that ends at 230, just before its first occurrence code; its item is not even awaited:
   // the line is refused whatever the matching would say.
-  const QString shortA = paidSegmentA(QStringLiteral("D999")).text().left(230);
+  const QString shortA = paid(QStringLiteral("D999")).text().left(230);
 
   return {
       {"empty", QByteArray(), {QStringLiteral("está vazio"), nothingRead}, 0, false},
@@ -103,16 +106,15 @@ inline std::vector<MalformedReturn> malformedReturns(const QString& first, const
        true},
       {"a signed amount",
        joined({fileHeader(), loteHeader(QStringLiteral("41")), a,
-               paidSegmentA(second).put(163, QStringLiteral("-00000000015000")), loteTrailer(),
-               fileTrailer()}),
+               paid(second).put(163, QStringLiteral("-00000000015000")), loteTrailer(), fileTrailer()}),
        {QStringLiteral(
            "linha 4, posições 163 a 177: \"-00000000015000\" não é um valor válido: os valores do "
            "arquivo retorno não têm sinal")},
        1,
        true},
       {"a signed number",
-       joined({fileHeader(), loteHeader(QStringLiteral("41")),
-               paidSegmentA(first).put(21, QStringLiteral("+75")), b, loteTrailer(), fileTrailer()}),
+       joined({fileHeader(), loteHeader(QStringLiteral("41")), paid(first).put(21, QStringLiteral("+75")), b,
+               loteTrailer(), fileTrailer()}),
        {QStringLiteral("linha 3, posições 021 a 023: \"+75\" não é um número válido")},
        0,
        true},

@@ -98,10 +98,6 @@ FieldValue letrasDigitosContribuinte(const Ctx& c) {
   return out;
 }
 
-FieldValue modalidadeLote(const Ctx& c) {
-  return c.lote->modalidade;
-}
-
 // ---- Records ---------------------------------------------------------------------------------------------
 
 const Registro& headerArquivoBradesco() {
@@ -235,24 +231,6 @@ const Fields& blocoDarj() {
                            {202, 15, N, rowAmount("MULTA"), {cents(15)}},
                            {217, 8, N, rowDate("DATA_VENCIMENTO_SEM_FORMATO"), {date("DDMMYYYY")}},
                            {225, 6, N, row("EXERCICIO"), {cut(6)}},
-                       };
-  return f;
-}
-
-// Tribute block of modalities 22, 23 and 24 (GARE): the modality is the tribute identifier.
-const Fields& blocoGare() {
-  static const Fields f =
-      contribuinte() + Fields{
-                           {133, 2, N, modalidadeLote},
-                           {135, 8, N, rowDate("DATA_VENCIMENTO_SEM_FORMATO"), {date("DDMMYYYY")}},
-                           {143, 12, N, row("INSCRICAO_ESTADUAL_TRIBUTO"), {digits(), normalised(), cut(12)}},
-                           {155, 13, N, row("CODIGO_DIVIDA_ATIVA"), {digits(), normalised(), cut(13)}},
-                           {168, 6, N, row("EXERCICIO"), {cut(6)}},
-                           {174, 13, N, row("NUMERO_PARCELA_NOTIFICACAO"), {digits(), normalised(), cut(13)}},
-                           {187, 15, N, valorPagamento, {cents(15)}},
-                           {202, 14, N, moraOutrasEntidades, {cents(14)}},
-                           {216, 14, N, rowAmount("MULTA"), {cents(14)}},
-                           {230, 1, A, blanks()},
                        };
   return f;
 }

@@ -48,4 +48,16 @@ void verificarReceitaBruta(Run& run, const PaymentRow& r, const QString& modalid
     run.registrar(mensagem::receitaBrutaZerada(), r);
 }
 
+void verificarTamanhos(Run& run, const PaymentRow& r, const Ctx& c,
+                       const std::vector<const Registro*>& registros) {
+  for (const Registro* registro : registros) {
+    if (verificacao::algumValorNegativo(registro->amounts(c))) return;
+  }
+  for (const Registro* registro : registros) {
+    if (registro->build(c).size() == registro->width()) continue;
+    for (const auto& [inicio, largura] : registro->overflows(c))
+      run.registrar(mensagem::campoExcedido(registro->name(), inicio, inicio + largura - 1), r);
+  }
+}
+
 }  // namespace banking::remessa::cnab240

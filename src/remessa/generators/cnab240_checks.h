@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "remessa/generators/cnab240_records.h"
 
@@ -24,5 +25,11 @@ void verificarCodigoBarrasEscrito(Run& run, const PaymentRow& row, const Ctx& c,
 
 // Logs the DARF Simples message when the gross revenue to divide the payment by is zero or missing.
 void verificarReceitaBruta(Run& run, const PaymentRow& row, const QString& modalidade);
+
+// Logs, for each field of the records a payment writes whose value is longer than the field (padding never
+// cuts: the record would be longer than the bank reads it), which record and positions it is. `c` must name
+// the payment's lote. A payment with a negative amount, logged already, is not looked at again.
+void verificarTamanhos(Run& run, const PaymentRow& row, const Ctx& c,
+                       const std::vector<const Registro*>& registros);
 
 }  // namespace banking::remessa::cnab240

@@ -41,20 +41,31 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
   c.run = &run;
   c.banco = leiaute.banco(run);
   c.quantidadeLotes = lotes.isEmpty() ? 0 : lotes.first().quantidade;
+  qint64 lotesEscritos = 0;
   bool primeiro = true;
   for (const Lote& lote : lotes) {
-    c.lote = &lote;
+    // The lote as its records number it: as the batch's lotes are numbered, or, when a lote without
+    // payments writes nothing, as the lotes are written.
+    Lote escrito = lote;
+    c.lote = &escrito;
     if (primeiro) {
       run.gravar(leiaute.headerArquivo->build(c));
       ++senha.header_trailler;
       ++senha.qtde_linhas;
       primeiro = false;
     }
-    c.versao = leiaute.versao(run, lote.modalidade, fgtsUltimaLinha);
-    run.gravar(leiaute.headerLote->build(c));
-    ++c.registrosLote;
-    ++senha.header_trailler;
-    ++senha.qtde_linhas;
+    bool cabecalho = false;
+    const auto escreverCabecalho = [&] {
+      ++lotesEscritos;
+      if (leiaute.cabecalhoComPrimeiroPagamento) escrito.numero = lotesEscritos;
+      c.versao = leiaute.versao(run, lote.modalidade, fgtsUltimaLinha);
+      run.gravar(leiaute.headerLote->build(c));
+      ++c.registrosLote;
+      ++senha.header_trailler;
+      ++senha.qtde_linhas;
+      cabecalho = true;
+    };
+    if (!leiaute.cabecalhoComPrimeiroPagamento) escreverCabecalho();
 
     if (proximaLinhaDoLote(run, lotePorChave, lote)) {
       c.sequencia = 0;
@@ -62,8 +73,9 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
         const PaymentRow& r = run.linha();
         c.row = &r;
         ++c.sequencia;
-        c.cargas = cargasAditivas(r, run.dataPagamento(), run.hoje());
+        c.cargas = leiaute.cargas(r, run.dataPagamento(), run.hoje());
         fgtsUltimaLinha = r.integer(kPagamentoFgts) == 1;
+        if (!cabecalho) escreverCabecalho();
         const Segmentos segmentos = leiaute.segmentos(lote.modalidade, fgtsUltimaLinha);
         for (std::size_t i = 0; i < segmentos.size(); ++i) {
           // Every record after the payment's first one is a detail record of its own.
@@ -79,15 +91,21 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
         ++c.registrosLote;
         ++senha.qtde_linhas;
         c.somaLote += c.cargas.valorPagamento;
+        if (leiaute.somaValorPagar) senha.valor_pagar += c.cargas.valorPagamento;
       }
     }
     c.row = nullptr;
-    run.gravar(leiaute.trailerLote->build(c));
-    ++senha.qtde_linhas;
-    ++senha.header_trailler;
+    // No lote trailer without its lote header.
+    if (cabecalho) {
+      run.gravar(leiaute.trailerLote->build(c));
+      ++senha.qtde_linhas;
+      ++senha.header_trailler;
+    }
     c.registrosLote = 1;
     c.somaLote = text::Decimal();
   }
+  if (leiaute.cabecalhoComPrimeiroPagamento) c.quantidadeLotes = lotesEscritos;
+  c.lote = nullptr;
   ++senha.qtde_linhas;
   ++senha.header_trailler;
   run.gravar(leiaute.trailerArquivo->build(c));
@@ -107,6 +125,12 @@ Ctx contextoVerificacao(Run& run, const PaymentRow& row) {
   c.run = &run;
   c.row = &row;
   c.cargas = cargasAditivas(row, run.dataPagamento(), run.hoje());
+  return c;
+}
+
+Ctx contextoVerificacao(Run& run, const PaymentRow& row, const Leiaute240& leiaute) {
+  Ctx c = contextoVerificacao(run, row);
+  c.cargas = leiaute.cargas(row, run.dataPagamento(), run.hoje());
   return c;
 }
 

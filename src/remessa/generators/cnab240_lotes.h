@@ -9,8 +9,9 @@
 // The lote machinery of the CNAB240 layouts: the file header before the first lote, one lote per pair of
 // service type and modality (its header, the records of each payment row, its trailer, also for a lote
 // without rows), the file trailer, and the counts and sums around them. A layout says which bank code its
-// records carry, which header and trailer records it writes, which records a payment of a modality writes
-// and the lote's layout version; the counting is the same for all of them:
+// records carry, which header and trailer records it writes, which records a payment of a modality writes,
+// the lote's layout version, the charges of a payment, when the lote header is written and whether the file
+// total adds up the payments; the counting is the same for all of them:
 //   - the record sequence number starts at 0 in each lote with rows and grows by one for every detail record;
 //   - every detail record adds one to the detail counter, the lote record count and qtde_linhas; every
 //     header and trailer to qtde_linhas and header_trailler (the lote header also to the lote record count);
@@ -32,6 +33,16 @@ struct Leiaute240 {
   std::function<Segmentos(const QString& modalidade, bool fgts)> segmentos;
   // The lote layout version (lote header 014-016); `fgts` is PAGAMENTO_FGTS of the payment row read last.
   std::function<QString(Run& run, const QString& modalidade, bool fgts)> versao;
+  // The charges of a payment row at the batch's payment date (`hoje`: the day the file is written).
+  std::function<Cargas(const PaymentRow& row, const QDate& dataPagamento, const QDate& hoje)> cargas =
+      cargasAditivas;
+  // The lote header is written just before the records of the lote's first payment: a lote that receives no
+  // payment then writes neither its header nor its trailer, and the lotes are numbered and counted (file
+  // trailer) as they are written. Otherwise every lote of the batch writes its header and trailer.
+  bool cabecalhoComPrimeiroPagamento = false;
+  // The file total (valor_pagar), which the file check compares with total_pagamento, adds up the payment
+  // value of every payment written.
+  bool somaValorPagar = false;
 };
 
 // Writes the whole file of the run. `fgtsUltimaLinha` is PAGAMENTO_FGTS of the payment row read last (the
@@ -41,7 +52,8 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha);
 // The amounts the records of a payment write, for the check that refuses negative amounts.
 std::vector<text::Decimal> valoresEscritos(const Ctx& c, const Segmentos& segmentos);
 
-// A Ctx for the checks of a payment row: the run, the row and its additive charges.
+// A Ctx for the checks of a payment row: the run, the row and its charges (by default the additive ones).
 Ctx contextoVerificacao(Run& run, const PaymentRow& row);
+Ctx contextoVerificacao(Run& run, const PaymentRow& row, const Leiaute240& leiaute);
 
 }  // namespace banking::remessa::cnab240

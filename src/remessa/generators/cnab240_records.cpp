@@ -371,6 +371,10 @@ FieldValue moraOutrasEntidades(const Ctx& c) {
   return c.row->decimal(kValorMora) + c.row->decimal(kOutrasEntidades);
 }
 
+FieldValue modalidadeLote(const Ctx& c) {
+  return c.lote->modalidade;
+}
+
 // The contributor part every tribute block starts with, and the tribute identifier.
 Fields contribuinte() {
   return {
@@ -429,6 +433,24 @@ const Fields& blocoDarfSimples() {
                                {195, 15, N, moraOutrasEntidades, {cents(15)}},
                                {210, 21, A, blanks()},
                            };
+  return f;
+}
+
+// Tribute block of modalities 22, 23 and 24 (GARE): the modality is the tribute identifier.
+const Fields& blocoGare() {
+  static const Fields f =
+      contribuinte() + Fields{
+                           {133, 2, N, modalidadeLote},
+                           {135, 8, N, rowDate("DATA_VENCIMENTO_SEM_FORMATO"), {date("DDMMYYYY")}},
+                           {143, 12, N, row("INSCRICAO_ESTADUAL_TRIBUTO"), {digits(), normalised(), cut(12)}},
+                           {155, 13, N, row("CODIGO_DIVIDA_ATIVA"), {digits(), normalised(), cut(13)}},
+                           {168, 6, N, row("EXERCICIO"), {cut(6)}},
+                           {174, 13, N, row("NUMERO_PARCELA_NOTIFICACAO"), {digits(), normalised(), cut(13)}},
+                           {187, 15, N, valorPagamento, {cents(15)}},
+                           {202, 14, N, moraOutrasEntidades, {cents(14)}},
+                           {216, 14, N, rowAmount("MULTA"), {cents(14)}},
+                           {230, 1, A, blanks()},
+                       };
   return f;
 }
 

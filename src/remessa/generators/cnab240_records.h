@@ -67,6 +67,7 @@ FieldValue dataPagamento(const Ctx& c);        // the batch's payment date
 FieldValue referencia(const Ctx& c);           // own reference: TIPO + SEQUENCIAL_ITEM_PAGAMENTO, trimmed
 FieldValue tipoInscricao(const Ctx& c);        // TIPO_INSCRICAO_EMPRESA read as a number
 FieldValue moraOutrasEntidades(const Ctx& c);  // VALOR_MORA + VALOR_OUTRAS_ENTIDADES
+FieldValue modalidadeLote(const Ctx& c);       // MODALIDADE_PAGAMENTO of the lote
 
 // The boleto's barcode as Segment J writes it (018-061): composed, normalised, upper.
 QString codigoBarrasSegmentoJ(const Ctx& c);
@@ -98,6 +99,8 @@ Fields contribuinte(const char* tributo);
 const Fields& blocoDarf();         // "16"
 const Fields& blocoGps();          // "17"
 const Fields& blocoDarfSimples();  // "18"
+// GARE (ICMS, DR, ITCMD: "22", "23", "24"): the modality is the tribute identifier.
+const Fields& blocoGare();
 const Registro& segmentoNDarf();
 const Registro& segmentoNGps();
 const Registro& segmentoNDarfSimples();
