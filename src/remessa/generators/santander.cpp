@@ -72,6 +72,7 @@ class Santander : public Layout {
  public:
   QString tag() const override { return QStringLiteral("7990"); }
   QString extensao() const override { return QStringLiteral(".TXT"); }
+  bool porLote() const override { return true; }
   QString mensagemGerado(const QString& caminho) const override {
     return QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado!");
   }
