@@ -25,6 +25,7 @@ const BankLayout kLayouts[] = {
     {"bradesco", "ex_gera_pagamento_eletronico_bradesco", "ex_processar_retorno_bradesco", "CNAB 500"},
     {"bradescocnab240", "ex_gera_pagamento_eletronico_bradescocnab240",
      "ex_processar_retorno_bradescocnab240", "CNAB 240"},
+    {"itau", "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", "CNAB 240"},
 };
 
 QString knownNames() {

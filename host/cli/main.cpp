@@ -43,10 +43,11 @@ const Command kCommands[] = {
     {"cancel", "cancel BATCH [--user U]   cancel the sending of a batch", banking::cli::runCancel},
     {"answer",
      "answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]   play "
-     "the bank: answer a CNAB240 remessa (generic or Bradesco's)",
+     "the bank: answer a CNAB240 remessa (generic, Bradesco's or Itaú's)",
      banking::cli::runAnswer},
     {"bank-layout",
-     "bank-layout CODE cnab240|bradesco|bradescocnab240   the payment layout (generator and reader) of a "
+     "bank-layout CODE cnab240|bradesco|bradescocnab240|itau   the payment layout (generator and reader) of "
+     "a "
      "bank",
      banking::cli::runBankLayout},
     {"checks",

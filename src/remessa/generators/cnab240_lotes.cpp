@@ -11,6 +11,12 @@ namespace {
 
 const Column kPagamentoFgts("PAGAMENTO_FGTS");
 
+Cargas cargasDe(const Leiaute240* leiaute, const PaymentRow& r, const QDate& dataPagamento,
+                const QDate& hoje) {
+  return leiaute && leiaute->cargas ? leiaute->cargas(r, dataPagamento, hoje)
+                                    : cargasAditivas(r, dataPagamento, hoje);
+}
+
 }  // namespace
 
 void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
@@ -43,7 +49,7 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
         const PaymentRow& r = run.linha();
         c.row = &r;
         ++c.sequencia;
-        c.cargas = cargasAditivas(r, run.dataPagamento(), run.hoje());
+        c.cargas = cargasDe(&leiaute, r, run.dataPagamento(), run.hoje());
         fgtsUltimaLinha = r.integer(kPagamentoFgts) == 1;
         const Segmentos segmentos = leiaute.segmentos(lote.modalidade, fgtsUltimaLinha);
         for (std::size_t i = 0; i < segmentos.size(); ++i) {
@@ -59,15 +65,21 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
         ++estado.detalhes;
         ++c.registrosLote;
         ++senha.qtde_linhas;
-        c.somaLote += c.cargas.valorPagamento;
+        c.somaLote += leiaute.valorLote ? leiaute.valorLote(c) : c.cargas.valorPagamento;
+        c.somaAcrescimosLote += c.cargas.acrescimos;
+        c.somaDescontosLote += c.cargas.descontos;
+        c.modalidadeEscrita = lote.modalidade;
+        if (leiaute.somaValorPagar) senha.valor_pagar += c.cargas.valorPagamento;
       }
     }
     c.row = nullptr;
-    run.gravar(leiaute.trailerLote->build(c));
+    run.gravar((leiaute.trailerLotePara ? leiaute.trailerLotePara(c) : leiaute.trailerLote)->build(c));
     ++senha.qtde_linhas;
     ++senha.header_trailler;
     c.registrosLote = 1;
     c.somaLote = text::Decimal();
+    c.somaAcrescimosLote = text::Decimal();
+    c.somaDescontosLote = text::Decimal();
   }
   ++senha.qtde_linhas;
   ++senha.header_trailler;
@@ -83,11 +95,11 @@ std::vector<text::Decimal> valoresEscritos(const Ctx& c, const Segmentos& segmen
   return valores;
 }
 
-Ctx contextoVerificacao(Run& run, const PaymentRow& row) {
+Ctx contextoVerificacao(Run& run, const PaymentRow& row, const Leiaute240* leiaute) {
   Ctx c;
   c.run = &run;
   c.row = &row;
-  c.cargas = cargasAditivas(row, run.dataPagamento(), run.hoje());
+  c.cargas = cargasDe(leiaute, row, run.dataPagamento(), run.hoje());
   return c;
 }
 

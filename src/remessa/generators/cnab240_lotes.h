@@ -14,7 +14,8 @@
 //   - the record sequence number starts at 0 in each lote with rows and grows by one for every detail record;
 //   - every detail record adds one to the detail counter, the lote record count and qtde_linhas; every
 //     header and trailer to qtde_linhas and header_trailler (the lote header also to the lote record count);
-//   - the lote sum adds up the payment values of the lote's rows.
+//   - the lote sum adds up the payment values of the lote's rows (or the amount the layout says), and the
+//     lote's surcharges and discounts are summed beside it.
 namespace banking::remessa::cnab240 {
 
 // The records one payment writes, in order.
@@ -32,6 +33,15 @@ struct Leiaute240 {
   std::function<Segmentos(const QString& modalidade, bool fgts)> segmentos;
   // The lote layout version (lote header 014-016); `fgts` is PAGAMENTO_FGTS of the payment row read last.
   std::function<QString(Run& run, const QString& modalidade, bool fgts)> versao;
+  // The charges of a payment row; none: the additive charges (cargasAditivas).
+  std::function<Cargas(const PaymentRow& row, const QDate& dataPagamento, const QDate& hoje)> cargas = {};
+  // What a payment row adds to the lote sum; none: its payment value.
+  std::function<text::Decimal(const Ctx& c)> valorLote = {};
+  // The lote trailer of a lote, once its rows were written; none: `trailerLote`.
+  std::function<const Registro*(const Ctx& c)> trailerLotePara = {};
+  // Whether valor_pagar adds up the payment values written (for the file check's comparison with the
+  // batch's total, which the layout then sets as total_pagamento).
+  bool somaValorPagar = false;
 };
 
 // Writes the whole file of the run. `fgtsUltimaLinha` is PAGAMENTO_FGTS of the payment row read last (the
@@ -41,7 +51,8 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha);
 // The amounts the records of a payment write, for the check that refuses negative amounts.
 std::vector<text::Decimal> valoresEscritos(const Ctx& c, const Segmentos& segmentos);
 
-// A Ctx for the checks of a payment row: the run, the row and its additive charges.
-Ctx contextoVerificacao(Run& run, const PaymentRow& row);
+// A Ctx for the checks of a payment row: the run, the row and its charges (the layout's, or the additive
+// ones).
+Ctx contextoVerificacao(Run& run, const PaymentRow& row, const Leiaute240* leiaute = nullptr);
 
 }  // namespace banking::remessa::cnab240
