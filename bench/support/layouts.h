@@ -12,6 +12,7 @@ enum class ReturnFormat {
   Cnab240,             // 240-character lines: Segments A and B per payment
   BradescoCnab240Pix,  // 240-character lines: a PIX payment's Segments A, B, J and J-52
   Pagfor,              // 500-character lines: one detail per payment
+  ItauCnab240,         // 240-character lines of Itaú: Segments A and B per payment
 };
 
 struct Layout {
@@ -71,7 +72,20 @@ inline constexpr Layout kPagfor{"Pagfor",
                                 6301,
                                 60,
                                 ReturnFormat::Pagfor};
-inline constexpr const Layout* kLayouts[] = {&kCnab240, &kBradescoCnab240, &kPagfor};
+// Itaú's 240-position layout (demo batch 700: every record kind and a transfer).
+inline constexpr Layout kItau{"Itau",
+                              "itau",
+                              341,
+                              "ex_gera_pagamento_eletronico_itau",
+                              "ex_processar_retorno_itau",
+                              "CNAB 240",
+                              70001,
+                              70101,
+                              14,
+                              70501,
+                              70,
+                              ReturnFormat::ItauCnab240};
+inline constexpr const Layout* kLayouts[] = {&kCnab240, &kBradescoCnab240, &kPagfor, &kItau};
 
 // The layout `banking bank-layout` calls `name`; null when there is none.
 const Layout* layoutNamed(const QString& name);

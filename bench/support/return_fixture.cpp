@@ -82,6 +82,7 @@ void writeCnab240(LineWriter& out, const Layout& layout, qint64 payments, qint64
                      {44, QStringLiteral("FORNECEDOR %1 LTDA").arg(i % 5000)},
                      {74, item},
                      {94, QStringLiteral("21122026")},
+                     {120, amount(100 + i, 15)},
                      {155, QStringLiteral("21122026")},
                      {163, amount(100 + i, 15)},
                      {231, occurrence}}));

@@ -14,6 +14,7 @@ namespace banking::bench {
 constexpr qint64 returnLines(ReturnFormat format, qint64 payments) {
   switch (format) {
     case ReturnFormat::Cnab240:
+    case ReturnFormat::ItauCnab240:
       return 2 * payments + 4;
     case ReturnFormat::BradescoCnab240Pix:
       return 4 * payments + 4;
