@@ -1,7 +1,8 @@
 // Prepares a whole-process return benchmark on a host database (folder or server URI) that holds the demo
 // data: adds N payment items awaiting their return and writes the layout's return (default cnab240; the
 // names of `banking bank-layout`) that matches every one.
-//   return_fixture --db DIR|URI --payments N --out FILE [--layout cnab240|bradescocnab240|bradesco|santander]
+//   return_fixture --db DIR|URI --payments N --out FILE
+//                  [--layout cnab240|bradescocnab240|bradesco|santander|itau]
 // Prints the number of lines written and the bank whose reader reads them.
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   const banking::bench::Layout* layout = banking::bench::layoutNamed(layoutName);
   if (location.isEmpty() || out.isEmpty() || payments <= 0 || !layout) {
     std::cerr << "usage: return_fixture --db DIR|URI --payments N --out FILE "
-                 "[--layout cnab240|bradescocnab240|bradesco|santander]\n";
+                 "[--layout cnab240|bradescocnab240|bradesco|santander|itau]\n";
     return 2;
   }
   try {

@@ -57,3 +57,15 @@ $banking answer "$sent" --out "$answer" --occurrence 00 --answer 80002=AGAN
 $banking return "$answer" --bank 33
 echo; echo "== Santander: batch 801 (stopped by the remessa log)"
 $banking send 801 || true
+# Itaú (341): batch 700 writes every record kind of Itaú's 240-position layout; batch 701 is stopped by the log.
+echo; echo "== Itaú: batch 701 (stopped by the remessa log)"
+$banking send 701 || true
+echo; echo "== Itaú: batch 700 (credits, PIX, boletos, bill, tributes)"
+status=0
+output="$($banking send 700 --file-name "$BANKING_DB/remessa/itau/DEMO$stamp.REM" 2>&1)" || status=$?
+printf '%s\n' "$output"
+sent="$(printf '%s\n' "$output" | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ "$status" -eq 0 ] && [ -n "$sent" ] || { echo "the Itaú batch was not sent" >&2; exit 1; }
+answer="$BANKING_DB/retorno/itau/RET$stamp.RET"
+$banking answer "$sent" --out "$answer" --occurrence 00 --answer D70003=BD
+$banking return "$answer" --bank 341

@@ -49,4 +49,12 @@ for occurrences in 00 AG AG00; do
   "$banking" answer "$sent" --out "$out/answer-santander-$occurrences.ret" --occurrence "$occurrences" \
     --date 15122026 >/dev/null 2>&1
 done
+# Itaú's remessa of the demo's batch 700 and its answers.
+sent="$("$banking" send 700 2>&1 | sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p')"
+[ -s "$sent" ] || { echo "fuzz-seeds: the demo's Itaú batch was not sent" >&2; exit 1; }
+cp "$sent" "$out/remessa-itau.rem"
+for occurrences in 00 BD AG; do
+  "$banking" answer "$sent" --out "$out/answer-itau-$occurrences.ret" --occurrence "$occurrences" \
+    --date 15122026 >/dev/null 2>&1
+done
 ls "$out" | wc -l | xargs echo "fuzz-seeds: inputs in $out:"

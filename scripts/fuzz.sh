@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build=build-fuzz
 scripts/sanitized-build.sh fuzz_return_reader fuzz_return_reader_pagfor fuzz_return_reader_bradescocnab240 \
-  fuzz_return_reader_santander fuzz_text_helpers
+  fuzz_return_reader_santander fuzz_text_helpers fuzz_return_reader_itau
 source scripts/sanitizer-env.sh
 
 # Starting inputs of the return reader: the return fixtures of the tests and the demo's batch as the bank
@@ -40,3 +40,4 @@ run fuzz_return_reader_pagfor 16384 "$seeds"
 run fuzz_return_reader_bradescocnab240 16384 tests/fixtures/retorno "$seeds"
 run fuzz_return_reader_santander 16384 tests/fixtures/retorno "$seeds"
 run fuzz_text_helpers 1024
+run fuzz_return_reader_itau 16384 "$seeds"

@@ -13,6 +13,7 @@ enum class ReturnFormat {
   BradescoCnab240Pix,  // 240-character lines: a PIX payment's Segments A, B, J and J-52
   Pagfor,              // 500-character lines: one detail per payment
   Santander,           // 240-character lines: Segments A and B per payment, references without a kind letter
+  ItauCnab240,         // 240-character lines of Itaú: Segments A and B per payment
 };
 
 struct Layout {
@@ -85,7 +86,20 @@ inline constexpr Layout kSantander{"Santander",
                                    80501,
                                    80,
                                    ReturnFormat::Santander};
-inline constexpr const Layout* kLayouts[] = {&kCnab240, &kBradescoCnab240, &kPagfor, &kSantander};
+// Itaú's 240-position layout (demo batch 700: every record kind and a transfer).
+inline constexpr Layout kItau{"Itau",
+                              "itau",
+                              341,
+                              "ex_gera_pagamento_eletronico_itau",
+                              "ex_processar_retorno_itau",
+                              "CNAB 240",
+                              70001,
+                              70101,
+                              14,
+                              70501,
+                              70,
+                              ReturnFormat::ItauCnab240};
+inline constexpr const Layout* kLayouts[] = {&kCnab240, &kBradescoCnab240, &kPagfor, &kSantander, &kItau};
 
 // The layout `banking bank-layout` calls `name`; null when there is none.
 const Layout* layoutNamed(const QString& name);

@@ -15,6 +15,7 @@ constexpr qint64 returnLines(ReturnFormat format, qint64 payments) {
   switch (format) {
     case ReturnFormat::Cnab240:
     case ReturnFormat::Santander:
+    case ReturnFormat::ItauCnab240:
       return 2 * payments + 4;
     case ReturnFormat::BradescoCnab240Pix:
       return 4 * payments + 4;

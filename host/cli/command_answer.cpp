@@ -84,7 +84,9 @@ int runAnswer(const QStringList& arguments) {
     return std::optional<host::BankAnswer>(host::BankAnswer{byReference.value(reference, occurrences), date});
   };
   const QStringList answeredLines = pagfor ? host::answerPagforRemessa(lines, scheduling, answerFor)
-                                           : host::answerCnab240Remessa(lines, answerFor);
+                                    : host::isItauRemessa(lines)
+                                        ? host::answerItauRemessa(lines, answerFor)
+                                        : host::answerCnab240Remessa(lines, answerFor);
   // A reference the remessa does not hold is a typing slip: the answer would silently go to no payment.
   for (auto it = byReference.constBegin(); it != byReference.constEnd(); ++it)
     if (!named.contains(it.key()))

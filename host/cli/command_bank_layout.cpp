@@ -26,6 +26,7 @@ const BankLayout kLayouts[] = {
     {"bradescocnab240", "ex_gera_pagamento_eletronico_bradescocnab240",
      "ex_processar_retorno_bradescocnab240", "CNAB 240"},
     {"santander", "ex_gera_pagamento_eletronico_santander", "ex_processar_retorno_santander", "CNAB 240"},
+    {"itau", "ex_gera_pagamento_eletronico_itau", "ex_processar_retorno_itau", "CNAB 240"},
 };
 
 QString knownNames() {

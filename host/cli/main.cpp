@@ -43,10 +43,10 @@ const Command kCommands[] = {
     {"cancel", "cancel BATCH [--user U]   cancel the sending of a batch", banking::cli::runCancel},
     {"answer",
      "answer REMESSA --out FILE [--occurrence CODES] [--answer REFERENCE=CODES ...] [--date DDMMYYYY]   play "
-     "the bank: answer a CNAB240 remessa (generic, Bradesco's or Santander's)",
+     "the bank: answer a CNAB240 remessa (generic, Bradesco's, Santander's or Itaú's)",
      banking::cli::runAnswer},
     {"bank-layout",
-     "bank-layout CODE cnab240|bradesco|bradescocnab240|santander   the payment layout (generator and "
+     "bank-layout CODE cnab240|bradesco|bradescocnab240|santander|itau   the payment layout (generator and "
      "reader) of a bank",
      banking::cli::runBankLayout},
     {"checks",

@@ -35,4 +35,15 @@ QStringList answerPagforRemessa(
     QStringList lines, bool scheduling,
     const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor);
 
+// Whether the lines are an Itaú 240-position remessa: its first record is Itaú's file header (341, lote 0000,
+// record type 0).
+bool isItauRemessa(const QStringList& lines);
+
+// The same for Itaú's remessa: the file header says "return" (143), and every payment segment (A, J, O, N;
+// not B or J-52) gets the bank's occurrence codes (231-240) and its date of payment where that segment keeps
+// it (a Segment N by its tribute code); a Segment A also gets the amount paid (163-177), the amount sent. The
+// Segment J of a PIX QR code gets its Segment A's answer.
+QStringList answerItauRemessa(
+    QStringList lines, const std::function<std::optional<BankAnswer>(const QString& reference)>& answerFor);
+
 }  // namespace banking::host

@@ -43,4 +43,9 @@ BANKING_EXPORT void ex_gera_pagamento_eletronico_santander(
     banking::remessa::TF_Enviar_Pagamento_Banco** tela,
     banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
 
+// Itaú's 240-position payment file.
+BANKING_EXPORT void ex_gera_pagamento_eletronico_itau(
+    banking::remessa::TF_Enviar_Pagamento_Banco** tela,
+    banking::remessa::TF_Enviar_Pagamento_Banco_Senha* senha);
+
 using EnviarPagamentoBancoFn = void (*)(void*, bool);

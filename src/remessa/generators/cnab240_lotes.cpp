@@ -90,19 +90,24 @@ void escreverLotes(Run& run, const Leiaute240& leiaute, bool& fgtsUltimaLinha) {
         ++estado.detalhes;
         ++c.registrosLote;
         ++senha.qtde_linhas;
-        c.somaLote += c.cargas.valorPagamento;
+        c.somaLote += leiaute.valorLote ? leiaute.valorLote(c) : c.cargas.valorPagamento;
+        c.somaAcrescimosLote += c.cargas.acrescimos;
+        c.somaDescontosLote += c.cargas.descontos;
+        c.modalidadeEscrita = lote.modalidade;
         if (leiaute.somaValorPagar) senha.valor_pagar += c.cargas.valorPagamento;
       }
     }
     c.row = nullptr;
     // No lote trailer without its lote header.
     if (cabecalho) {
-      run.gravar(leiaute.trailerLote->build(c));
+      run.gravar((leiaute.trailerLotePara ? leiaute.trailerLotePara(c) : leiaute.trailerLote)->build(c));
       ++senha.qtde_linhas;
       ++senha.header_trailler;
     }
     c.registrosLote = 1;
     c.somaLote = text::Decimal();
+    c.somaAcrescimosLote = text::Decimal();
+    c.somaDescontosLote = text::Decimal();
   }
   if (leiaute.cabecalhoComPrimeiroPagamento) c.quantidadeLotes = lotesEscritos;
   c.lote = nullptr;
@@ -129,7 +134,9 @@ Ctx contextoVerificacao(Run& run, const PaymentRow& row) {
 }
 
 Ctx contextoVerificacao(Run& run, const PaymentRow& row, const Leiaute240& leiaute) {
-  Ctx c = contextoVerificacao(run, row);
+  Ctx c;
+  c.run = &run;
+  c.row = &row;
   c.cargas = leiaute.cargas(row, run.dataPagamento(), run.hoje());
   return c;
 }

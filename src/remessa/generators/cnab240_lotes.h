@@ -15,7 +15,8 @@
 //   - the record sequence number starts at 0 in each lote with rows and grows by one for every detail record;
 //   - every detail record adds one to the detail counter, the lote record count and qtde_linhas; every
 //     header and trailer to qtde_linhas and header_trailler (the lote header also to the lote record count);
-//   - the lote sum adds up the payment values of the lote's rows.
+//   - the lote sum adds up the payment values of the lote's rows (or the amount the layout says), and the
+//     lote's surcharges and discounts are summed beside it.
 namespace banking::remessa::cnab240 {
 
 // The records one payment writes, in order.
@@ -36,6 +37,10 @@ struct Leiaute240 {
   // The charges of a payment row at the batch's payment date (`hoje`: the day the file is written).
   std::function<Cargas(const PaymentRow& row, const QDate& dataPagamento, const QDate& hoje)> cargas =
       cargasAditivas;
+  // What a payment row adds to the lote sum; none: its payment value.
+  std::function<text::Decimal(const Ctx& c)> valorLote = {};
+  // The lote trailer of a lote, once its rows were written; none: `trailerLote`.
+  std::function<const Registro*(const Ctx& c)> trailerLotePara = {};
   // The lote header is written just before the records of the lote's first payment: a lote that receives no
   // payment then writes neither its header nor its trailer, and the lotes are numbered and counted (file
   // trailer) as they are written. Otherwise every lote of the batch writes its header and trailer.

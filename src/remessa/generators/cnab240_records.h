@@ -35,6 +35,12 @@ struct Ctx {
   QString versao;            // the lote's layout version (lote header 014-016)
   qint64 quantidadeLotes = 0;
   QString banco;  // the bank code at 001-003 of every record
+
+  // What a layout's lote trailer may write besides the lote sum: the sums of the surcharges and of the
+  // discounts of the lote's rows, and the modality of the last payment row written (kept across lotes).
+  text::Decimal somaAcrescimosLote;
+  text::Decimal somaDescontosLote;
+  QString modalidadeEscrita;
 };
 
 using F = Field<Ctx>;

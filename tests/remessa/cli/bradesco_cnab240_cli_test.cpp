@@ -41,7 +41,7 @@ TEST_F(BradescoCnab240CliTest, BankLayoutAcceptsOnlyTheModulesLayoutsOfAKnownBan
     int exitCode;
     const char* message;
   } refused[] = {
-      {{"237", "itau"}, 2, "\"itau\" is not a layout of the module"},
+      {{"237", "citibank"}, 2, "\"citibank\" is not a layout of the module"},
       {{"237", "ex_gera_pagamento_eletronico_cnab240"}, 2, "is not a layout of the module"},
       {{"23X", "bradescocnab240"}, 2, "\"23X\" is not a bank code"},
       {{"237"}, 2, "takes a bank code and a layout"},

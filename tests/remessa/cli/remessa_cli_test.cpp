@@ -129,14 +129,15 @@ TEST_F(RemessaCliTest, ListsTheBatchesLikeTheScreen) {
   ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
   const QStringList lines = table.out.trimmed().split(u'\n');
   // Batches 1 and 2 of the Sicoob account, 240 and 241 of the Bradesco CNAB240 one, 600 and 601 of the
-  // Bradesco PAGFOR one, 800 and 801 of the Santander one.
-  ASSERT_EQ(lines.size(), 9);
+  // Bradesco PAGFOR one, 700 and 701 of the Itaú one, 800 and 801 of the Santander one.
+  ASSERT_EQ(lines.size(), 11);
   EXPECT_EQ(lines[0].simplified(),
             QStringLiteral("Chave Banco Conta Data Criação Usuário Data Pagamento Valor Total"));
   EXPECT_EQ(lines[1].simplified(), QStringLiteral("1 756 12345 14/12/2026 ANA 21/12/2026 61.203,29"));
   EXPECT_EQ(lines[3].simplified(), QStringLiteral("240 237 77001 14/12/2026 ANA 21/12/2026 53.764,66"));
   EXPECT_EQ(lines[5].simplified(), QStringLiteral("600 237 45678 15/12/2026 ANA 21/12/2026 32.293,29"));
-  EXPECT_EQ(lines[7].simplified(), QStringLiteral("800 33 13000456 14/12/2026 ANA 21/12/2026 54.968,66"));
+  EXPECT_EQ(lines[7].simplified(), QStringLiteral("700 341 45123 14/12/2026 ANA 21/12/2026 57.759,65"));
+  EXPECT_EQ(lines[9].simplified(), QStringLiteral("800 33 13000456 14/12/2026 ANA 21/12/2026 54.968,66"));
 
   const CliRun json = banking({QStringLiteral("batches"), QStringLiteral("--sent"),
                                QStringLiteral("--format"), QStringLiteral("json")});

@@ -87,13 +87,13 @@ TEST_F(SendScreenTest, ButtonsFollowTheUsersRightAndTheOption) {
 TEST_F(SendScreenTest, ListsTheBatchesLikeTheGridAndSortsByAColumn) {
   auto screen = open();
   // The Sicoob account's batches 1 and 2, the Bradesco CNAB240 account's 240 and 241, the Bradesco PAGFOR
-  // account's 600 and 601, the Santander account's 800 and 801.
-  EXPECT_EQ(keys(*screen), (QList<qint64>{1, 2, 240, 241, 600, 601, 800, 801}));
+  // account's 600 and 601, the Itaú account's 700 and 701, the Santander account's 800 and 801.
+  EXPECT_EQ(keys(*screen), (QList<qint64>{1, 2, 240, 241, 600, 601, 700, 701, 800, 801}));
   EXPECT_EQ(screen->describe().value(2),
             QStringLiteral("1 | 756 | 12345 | 14/12/2026 | ANA | 21/12/2026 | 61.203,29"));
 
   screen->DBGrid1TitleClick(QStringLiteral("VALOR_TOTAL"));
-  EXPECT_EQ(keys(*screen), (QList<qint64>{241, 2, 601, 801, 600, 240, 800, 1}));
+  EXPECT_EQ(keys(*screen), (QList<qint64>{241, 2, 601, 801, 701, 600, 240, 800, 700, 1}));
   screen->DBGrid1TitleClick(QStringLiteral("DATA_PAGAMENTO"));
   const QString sql = screen->Q_Pagamento.text();
   EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT * FROM (SELECT /*PRG# 3613*/"))) << sql.toStdString();
@@ -120,7 +120,7 @@ TEST_F(SendScreenTest, SendThenCancelThenSendAgain) {
             QStringList{QStringLiteral("Arquivo ") + folder + QStringLiteral("PG161200.REM gerado !")});
   EXPECT_EQ(batchState(1), QStringLiteral("E"));
   // The list is reopened; the buttons keep their state.
-  EXPECT_EQ(keys(*screen), (QList<qint64>{2, 240, 241, 600, 601, 800, 801}));
+  EXPECT_EQ(keys(*screen), (QList<qint64>{2, 240, 241, 600, 601, 700, 701, 800, 801}));
   EXPECT_TRUE(screen->b_enviarEnabled);
 
   auto sent = open(1);
@@ -255,7 +255,7 @@ TEST_F(SendScreenTest, DesktopViewsShowTheScreensState) {
   EXPECT_EQ(view->windowTitle(), QStringLiteral("Enviar Pagamento Eletrônico para o Banco"));
   auto* grid = view->findChild<QTableWidget*>();
   ASSERT_NE(grid, nullptr);
-  EXPECT_EQ(grid->rowCount(), 8);  // the eight approved demo batches
+  EXPECT_EQ(grid->rowCount(), 10);  // the ten approved demo batches
   EXPECT_EQ(grid->item(0, 6)->text(), QStringLiteral("61.203,29"));
   // No column title is cut ("Data Pagamento" is the widest).
   const QFontMetrics titles = grid->horizontalHeader()->fontMetrics();

@@ -139,8 +139,8 @@ TEST_F(ReturnScreen, CallsOnlyReadersOfTheReaderFamilyThatTheModuleExports) {
       {QStringLiteral("ex_gera_pagamento_eletronico_cnab240"), 756, "não é um leitor de arquivo retorno"},
       {QStringLiteral("ex_processar_retorno_cnab240;DBSync"), 756, "não é um leitor de arquivo retorno"},
       {QStringLiteral("EX_PROCESSAR_RETORNO_CNAB240"), 756, "não é um leitor de arquivo retorno"},
-      {QStringLiteral("ex_processar_retorno_itau"), 756,
-       "O módulo bancário não tem o leitor de arquivo retorno \"ex_processar_retorno_itau\""},
+      {QStringLiteral("ex_processar_retorno_citibank"), 756,
+       "O módulo bancário não tem o leitor de arquivo retorno \"ex_processar_retorno_citibank\""},
       {QStringLiteral("ex_processar_retorno_cnab240"), 999, "Banco 999 não cadastrado."},
   };
   for (const auto& c : cases) {
@@ -154,7 +154,7 @@ TEST_F(ReturnScreen, CallsOnlyReadersOfTheReaderFamilyThatTheModuleExports) {
         << ui.texts(QStringLiteral("error")).first().toStdString();
     EXPECT_TRUE(screen->fileKindCaption().isEmpty()) << "no reader ran";
   }
-  EXPECT_EQ(asked, QStringList{QStringLiteral("ex_processar_retorno_itau")})
+  EXPECT_EQ(asked, QStringList{QStringLiteral("ex_processar_retorno_citibank")})
       << "only family names are looked up";
 
   screen->codigoBanco = 0;
