@@ -65,7 +65,8 @@ void TF_Enviar_Pagamento_Banco_Senha::Limpar_Log_Remessa() {
 void TF_Enviar_Pagamento_Banco_Senha::B_OKClick() {
   senhaConfirmada = confirmacao_.Confirmar_Senha(edit1_);
   if (!senhaConfirmada) {
-    frame::moduleUi().error(QStringLiteral("Senha inválida !"));
+    const std::optional<QString>& falha = confirmacao_.falhaDeConexao();
+    frame::moduleUi().error(falha ? *falha : QStringLiteral("Senha inválida !"));
     return;
   }
   if (status == QLatin1String("E"))

@@ -5,11 +5,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <deque>
 
 #include "frame/datamodule.h"
 #include "frame/exports.h"
+#include "frame/library.h"
+#include "platform/db/open_location.h"
 #include "platform/error.h"
 #include "remessa/password_dialog.h"
 #include "remessa/remessa_fixture.h"
@@ -107,6 +110,42 @@ TEST_F(SendScreenTest, ListsTheBatchesLikeTheGridAndSortsByAColumn) {
   EXPECT_EQ(keys(*screen), (QList<qint64>{3}));
   EXPECT_THROW(screen->DBGrid1TitleClick(QStringLiteral("1; DROP TABLE X")), Error);
   EXPECT_EQ(screen->Q_Pagamento.text(), sql);
+}
+
+// The module's connection drops (as when the server goes down) while the password dialog is open: the
+// refused login says nothing about the password, and the clerk is told that the connection was lost.
+TEST_F(SendScreenTest, PasswordConfirmationOnALostConnectionSaysSo) {
+  if (!onServer()) GTEST_SKIP() << "a connection that drops belongs to a server";
+  auto screen = open();
+  ASSERT_TRUE(screen->localizar(1));
+  const QString name = QStringLiteral("other-session");
+  QSqlDatabase other = db::openLocation(name, location, false);
+  const auto typing = ui.onModal;
+  ui.onModal = [&](ui::ModalForm& form) {
+    QSqlQuery q(other);
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                              "WHERE datname = current_database() AND pid <> pg_backend_pid()")));
+    return typing(form);
+  };
+  passwords = {QStringLiteral("errada")};
+  // The screen cannot list the batches again afterwards either: its handler reports that as well.
+  frame::runHandler([&] { screen->b_enviarClick(); });
+  const QStringList errors = ui.texts(QStringLiteral("error"));
+  ASSERT_FALSE(errors.isEmpty());
+  EXPECT_TRUE(errors[0].startsWith(QStringLiteral("A conexão com o banco de dados foi perdida: ")))
+      << errors[0].toStdString();
+  EXPECT_TRUE(filesInFolder().isEmpty());
+  {
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT SITUACAO FROM zelqa_fin.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("A"));
+  }
+  other.close();
+  other = QSqlDatabase();
+  QSqlDatabase::removeDatabase(name);
 }
 
 TEST_F(SendScreenTest, SendThenCancelThenSendAgain) {
