@@ -124,6 +124,24 @@ class RemessaFixture : public HostFixture {
   }
 
  public:
+  // The remessa log's messages, in order.
+  QStringList log() {
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT OBSERVACAO FROM zelqa_fin.LOG_REMESSA_PAGFOR")));
+    QStringList messages;
+    while (q.next()) messages << q.value(0).toString();
+    return messages;
+  }
+
+  // A batch of the given account: a copy of the given demo modalities (see addBatch) with the changes.
+  void addBatchOfAccount(qint64 batch, qint64 account, const QList<qint64>& templates,
+                         const QVariantMap& changes = {}) {
+    addBatch(batch, templates, changes);
+    exec(QStringLiteral("UPDATE zelqa_fin.PAGAMENTO_ELETRONICO SET SEQUENCIAL_CONTA_CORRENTE = ? WHERE "
+                        "SEQUENCIAL_PAGAMENTO = ?"),
+         {account, batch});
+  }
+
   QTemporaryDir dir;
   QString folder;
 };
@@ -131,6 +149,35 @@ class RemessaFixture : public HostFixture {
 // The text at positions start..start+width-1 (1-based) of a record.
 inline QString at(const QString& record, int start, int width) {
   return record.mid(start - 1, width);
+}
+
+// A field of a generated file, worked out by hand: its 0-based line, its positions and its text.
+struct Expected {
+  int line;
+  int start;
+  int width;
+  QString value;
+};
+
+inline QString blanks(int n) {
+  return QString(n, u' ');
+}
+inline QString zeros(int n) {
+  return QString(n, u'0');
+}
+
+// The record kind of each line of a CNAB240 file: record type, then the segment letter (J-52 marked as
+// such).
+inline QString kinds(const QStringList& lines) {
+  QStringList out;
+  for (const QString& l : lines) {
+    QString k = at(l, 8, 1);
+    if (k == QLatin1String("3"))
+      k += at(l, 14, 1) == QLatin1String("J") && at(l, 18, 2) == QLatin1String("52") ? QStringLiteral("J52")
+                                                                                     : at(l, 14, 1);
+    out << k;
+  }
+  return out.join(u' ');
 }
 
 }  // namespace banking::testing

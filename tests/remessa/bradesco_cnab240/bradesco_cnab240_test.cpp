@@ -32,48 +32,9 @@ class BradescoCnab240Test : public RemessaFixture {
 
   // A batch of the Bradesco account: a copy of the given demo modalities (see addBatch) with the changes.
   void addBradescoBatch(qint64 batch, const QList<qint64>& templates, const QVariantMap& changes = {}) {
-    addBatch(batch, templates, changes);
-    exec(QStringLiteral("UPDATE zelqa_fin.PAGAMENTO_ELETRONICO SET SEQUENCIAL_CONTA_CORRENTE = 61 WHERE "
-                        "SEQUENCIAL_PAGAMENTO = ?"),
-         {batch});
-  }
-
-  // The remessa log's messages, in order.
-  QStringList log() {
-    QSqlQuery q(db);
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT OBSERVACAO FROM zelqa_fin.LOG_REMESSA_PAGFOR")));
-    QStringList messages;
-    while (q.next()) messages << q.value(0).toString();
-    return messages;
+    addBatchOfAccount(batch, 61, templates, changes);
   }
 };
-
-struct Expected {
-  int line;  // 0-based line of the file
-  int start;
-  int width;
-  QString value;
-};
-
-QString blanks(int n) {
-  return QString(n, u' ');
-}
-QString zeros(int n) {
-  return QString(n, u'0');
-}
-
-// The record kind of each line: record type, then the segment letter (J-52 marked as such).
-QString kinds(const QStringList& lines) {
-  QStringList out;
-  for (const QString& l : lines) {
-    QString k = at(l, 8, 1);
-    if (k == QLatin1String("3"))
-      k += at(l, 14, 1) == QLatin1String("J") && at(l, 18, 2) == QLatin1String("52") ? QStringLiteral("J52")
-                                                                                     : at(l, 14, 1);
-    out << k;
-  }
-  return out.join(u' ');
-}
 
 // Demo batch 240 (account 61: agency 2856-3, account 77001-8, agreement 448812; pays Monday 21/12/2026, sent
 // on 16/12/2026 at 10:30:15, a PIX batch). Its lotes in the order of their modality: 1 (20,01) credit, 2

@@ -29,13 +29,6 @@ class Cnab240Test : public RemessaFixture {
   }
 };
 
-struct Expected {
-  int line;  // 0-based line of the file
-  int start;
-  int width;
-  QString value;
-};
-
 // The demo batch 1 (payment date Monday 21/12/2026, generated on 16/12/2026 at 10:30:15) holds one lote per
 // pair of service type and modality, in the order of the modality: (20,01) (22,11 FGTS) (98,11) (22,16)
 // (22,17) (22,18) (20,30) (20,31) (20,41) (98,41 transfer). Every value below is worked out from the
@@ -331,25 +324,10 @@ TEST_F(Cnab240Test, WritesEveryRecordKindOfTheDemoBatchAtItsPositions) {
         << "line " << e.line + 1 << ", positions " << e.start << "-" << e.start + e.width - 1;
 }
 
-// The record kind of each line: record type, then the segment letter (J-52 marked as such).
-QStringList kinds(const QStringList& lines) {
-  QStringList out;
-  for (const QString& l : lines) {
-    QString k = at(l, 8, 1);
-    if (k == QLatin1String("3")) {
-      const bool j52 = at(l, 18, 2) == QLatin1String("52") && at(l, 14, 1) == QLatin1String("J");
-      k += j52 ? QStringLiteral("J52") : at(l, 14, 1);
-    }
-    out << k;
-  }
-  return out;
-}
-
 TEST_F(Cnab240Test, OrdersLotesAndSegmentsAndNumbersTheirRecords) {
   const QStringList lines = send(1);
-  EXPECT_EQ(kinds(lines).join(QLatin1Char(' ')),
-            QStringLiteral("0 1 3A 3B 5 1 3O 3W 5 1 3O 5 1 3N 5 1 3N 5 1 3N 5 1 3J 3J52 5 "
-                           "1 3J 3J52 3J 3J52 5 1 3A 3B 3A 3B 3A 3B 5 1 3A 3B 5 9"));
+  EXPECT_EQ(kinds(lines), QStringLiteral("0 1 3A 3B 5 1 3O 3W 5 1 3O 5 1 3N 5 1 3N 5 1 3N 5 1 3J 3J52 5 "
+                                         "1 3J 3J52 3J 3J52 5 1 3A 3B 3A 3B 3A 3B 5 1 3A 3B 5 9"));
   // Lote numbers run 1..10 and every detail record of a lote carries its own sequence number.
   int lote = 0;
   int sequence = 0;
@@ -381,7 +359,7 @@ TEST_F(Cnab240Test, OrdersLotesAndSegmentsAndNumbersTheirRecords) {
 TEST_F(Cnab240Test, OneTedPaymentWritesSixRecords) {
   addBatch(10, {2002});
   const QStringList lines = send(10);
-  EXPECT_EQ(kinds(lines).join(QLatin1Char(' ')), QStringLiteral("0 1 3A 3B 5 9"));
+  EXPECT_EQ(kinds(lines), QStringLiteral("0 1 3A 3B 5 9"));
   EXPECT_EQ(at(lines.value(4), 18, 6), QStringLiteral("000004"));
   EXPECT_EQ(at(lines.value(5), 18, 6), QStringLiteral("000001"));
   EXPECT_EQ(at(lines.value(5), 24, 6), QStringLiteral("000006"));

@@ -54,17 +54,6 @@ TEST(PagforRecords, DocTedAccountTypeAndDocumentNumber) {
   EXPECT_EQ(numeroDocumento(QStringLiteral("NF-1")), QString());
 }
 
-struct Expected {
-  int line;  // 0-based line of the file
-  int start;
-  int width;
-  QString value;
-};
-
-QString blanks(int n) {
-  return QString(n, u' ');
-}
-
 // The demo batch 600 (payment date Monday 21/12/2026, generated on 16/12/2026 at 10:30:15), one detail per
 // payment in the order of the items, the transfer last. Every value below is worked out from the record
 // tables and the rows of host/db/demo/060_bradesco_pagfor.sql.
