@@ -67,6 +67,21 @@ void GridRow::date(Col column, const QDate& value) {
     grid_.clear(columns_[column]);
 }
 
+void GridRow::account(const QString& agencia, const QString& digitoAgencia,
+                      std::optional<text::Decimal> conta, const QString& digitoConta) {
+  text(Col::AGENCIA, agencia);
+  text(Col::DIGITO_AGENCIA, digitoAgencia);
+  number(Col::CONTA_CORRENTE, conta);
+  text(Col::DIGITO_CONTA_CORRENTE, digitoConta);
+  text(Col::CAMPO_TOTAL, asString(Col::BANCO) + u'/' + asString(Col::AGENCIA) + u'-' +
+                             asString(Col::DIGITO_AGENCIA) + u'/' + asString(Col::CONTA_CORRENTE) + u'-' +
+                             asString(Col::DIGITO_CONTA_CORRENTE));
+}
+
+void GridRow::payeeWithoutAccount() {
+  text(Col::CAMPO_TOTAL, asString(Col::BANCO) + u'/' + asString(Col::FORNECEDOR));
+}
+
 void GridRow::post() {
   grid_.post();
   posted_ = true;

@@ -70,6 +70,11 @@ class GridRow {
   void date(Col column, const QDate& value);
   // The column as the grid holds it, as text (numbers without leading zeros).
   QString asString(Col column) const { return grid_.asString(columns_[column]); }
+  // The payee's account, and CAMPO_TOTAL made of it ("bank/agency-digit/account-digit"); BANCO set before.
+  void account(const QString& agencia, const QString& digitoAgencia, std::optional<text::Decimal> conta,
+               const QString& digitoConta);
+  // CAMPO_TOTAL of a payee shown without account ("bank/name"); BANCO and FORNECEDOR set before.
+  void payeeWithoutAccount();
 
   void post();
 

@@ -179,16 +179,10 @@ class ItauReader final : public ReturnReader {
     const bool account = s.payee == Payee::Account ||
                          (s.payee == Payee::AccountOfBank341 && banco == text::Decimal::fromInt(341));
     if (account) {
-      row.text(Col::AGENCIA, line.text(s.agencia));
-      row.text(Col::DIGITO_AGENCIA, line.text(s.digitoAgencia));
-      row.number(Col::CONTA_CORRENTE, line.number(s.contaCorrente));
-      row.text(Col::DIGITO_CONTA_CORRENTE, line.text(s.digitoContaCorrente));
-      row.text(Col::CAMPO_TOTAL, row.asString(Col::BANCO) + u'/' + row.asString(Col::AGENCIA) + u'-' +
-                                     row.asString(Col::DIGITO_AGENCIA) + u'/' +
-                                     row.asString(Col::CONTA_CORRENTE) + u'-' +
-                                     row.asString(Col::DIGITO_CONTA_CORRENTE));
+      row.account(line.text(s.agencia), line.text(s.digitoAgencia), line.number(s.contaCorrente),
+                  line.text(s.digitoContaCorrente));
     } else {
-      row.text(Col::CAMPO_TOTAL, row.asString(Col::BANCO) + u'/' + row.asString(Col::FORNECEDOR));
+      row.payeeWithoutAccount();
     }
     const Field documento = tribute_ ? tribute_->valorDocumento : s.valorDocumento;
     const Field pagamento = tribute_ ? tribute_->valorPagamento : s.valorPagamento;

@@ -122,14 +122,7 @@ class PagforReader final : public ReturnReader {
     row.text(Col::CGC, line.text(kCgc));
     row.text(Col::FORNECEDOR, line.text(kFornecedor));
     row.number(Col::BANCO, line.number(kBanco));
-    row.text(Col::AGENCIA, line.text(kAgencia));
-    row.text(Col::DIGITO_AGENCIA, line.text(kDigitoAgencia));
-    row.number(Col::CONTA_CORRENTE, line.number(kConta));
-    row.text(Col::DIGITO_CONTA_CORRENTE, line.text(kDigitoConta));
-    row.text(Col::CAMPO_TOTAL, row.asString(Col::BANCO) + u'/' + row.asString(Col::AGENCIA) + u'-' +
-                                   row.asString(Col::DIGITO_AGENCIA) + u'/' +
-                                   row.asString(Col::CONTA_CORRENTE) + u'-' +
-                                   row.asString(Col::DIGITO_CONTA_CORRENTE));
+    row.account(line.text(kAgencia), line.text(kDigitoAgencia), line.number(kConta), line.text(kDigitoConta));
     const bool lettered = letter_ == u'D' || letter_ == u'T';
     row.text(Col::TIPO, lettered ? QString(letter_) : QStringLiteral("X"));
     row.text(Col::NUMERO_PAGAMENTO,

@@ -115,16 +115,10 @@ void SantanderReader::fill(GridRow& row, const ReturnLine& line, const ItemKey& 
   row.text(Col::FORNECEDOR, line.text(s.fornecedor));
   row.number(Col::BANCO, line.number(s.banco));
   if (s.accountInCampoTotal) {
-    row.text(Col::AGENCIA, line.text(s.agencia));
-    row.text(Col::DIGITO_AGENCIA, line.text(s.digitoAgencia));
-    row.number(Col::CONTA_CORRENTE, line.number(s.contaCorrente));
-    row.text(Col::DIGITO_CONTA_CORRENTE, line.text(s.digitoContaCorrente));
-    row.text(Col::CAMPO_TOTAL, row.asString(Col::BANCO) + u'/' + row.asString(Col::AGENCIA) + u'-' +
-                                   row.asString(Col::DIGITO_AGENCIA) + u'/' +
-                                   row.asString(Col::CONTA_CORRENTE) + u'-' +
-                                   row.asString(Col::DIGITO_CONTA_CORRENTE));
+    row.account(line.text(s.agencia), line.text(s.digitoAgencia), line.number(s.contaCorrente),
+                line.text(s.digitoContaCorrente));
   } else {
-    row.text(Col::CAMPO_TOTAL, row.asString(Col::BANCO) + u'/' + row.asString(Col::FORNECEDOR));
+    row.payeeWithoutAccount();
   }
   row.number(Col::VALOR_DOCUMENTO, line.amount(s.valorDocumento));
   row.number(Col::VALOR_PAGAMENTO, line.amount(s.valorPagamento));
