@@ -95,13 +95,16 @@ void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QStrin
   db::Query& q = tela.Q_Arquivo;
   // The payments in the order of their items, the batch's payables before its transfers (within each lote
   // for a layout that writes lotes): an explicit order, so that every engine writes the file's records the
-  // same way. Rows without modality or service type (which belong to no lote) come first on every engine.
+  // same way. Rows without modality or service type (which belong to no lote) come first on every engine:
+  // the lote keys are ordered by their ORDEM_ columns, null as empty. Ordering by plain columns of the
+  // union lets the embedded engine sort each branch where it reads it, instead of copying every row of the
+  // union once more to sort it.
   const QStringList texto =
       tela.select_arquivo + condicoes +
-      QStringList{layout.porLote() ? QStringLiteral(" ORDER BY COALESCE(V.MODALIDADE_PAGAMENTO, ''), "
-                                                    "COALESCE(V.FINALIDADE_DOC, ''), V.TIPO, "
-                                                    "V.SEQUENCIAL_ITEM_PAGAMENTO")
-                                   : QStringLiteral(" ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")};
+      QStringList{layout.porLote()
+                      ? QStringLiteral(" ORDER BY V.ORDEM_MODALIDADE, V.ORDEM_FINALIDADE, V.TIPO, "
+                                       "V.SEQUENCIAL_ITEM_PAGAMENTO")
+                      : QStringLiteral(" ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")};
   if (q.sql() != texto) q.setSql(texto);
   q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), sequencialPagamento());
   q.bind(QStringLiteral("DATA_PAGAMENTO"), dataPagamento());

@@ -218,7 +218,9 @@ QStringList arquivo() {
       QStringLiteral("       M.COMP_TIPO_SERVICO,"),
       QStringLiteral("       :DATA_PAGAMENTO DATA_PAGAMENTO_SEM_FORMATO,"),
       QStringLiteral("       T.OBSERVACAO_PAGFOR,"),
-      QStringLiteral("       M.INDICATIVO_FORMA_PAGAMENTO"),
+      QStringLiteral("       M.INDICATIVO_FORMA_PAGAMENTO,"),
+      QStringLiteral("       COALESCE(M.MODALIDADE_PAGAMENTO, '') ORDEM_MODALIDADE,"),
+      QStringLiteral("       COALESCE(CAST(M.FINALIDADE_DOC AS VARCHAR(10)), '') ORDEM_FINALIDADE"),
       QStringLiteral("  FROM ZELQA_FIN.ITEM_PAGAMENTO_ELETRONICO I"),
       QStringLiteral(
           "  JOIN ZELQA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"),
@@ -302,7 +304,9 @@ QStringList arquivo() {
       QStringLiteral("       %1,").arg(kNullText),
       QStringLiteral("       :DATA_PAGAMENTO,"),
       QStringLiteral("       CAST('' AS VARCHAR(200)),"),
-      QStringLiteral("       CAST('1' AS VARCHAR(2))"),
+      QStringLiteral("       CAST('1' AS VARCHAR(2)),"),
+      QStringLiteral("       COALESCE(I.MODALIDADE_PAGAMENTO, ''),"),
+      QStringLiteral("       COALESCE(CAST(I.FINALIDADE_DOC AS VARCHAR(10)), '')"),
       QStringLiteral("  FROM ZELQA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA I"),
       QStringLiteral(
           "  JOIN ZELQA_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO"),

@@ -17,8 +17,9 @@ class InconsistencyReportTest : public HostFixture {
   void SetUp() override {
     HostFixture::SetUp();
     seedDemo();
-    sync();
+    // Before the session starts, so that a server's clock is pinned to it too.
     db::setServerClock([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0)); });
+    sync();
   }
   void addInconsistency(int key, const QString& document, const QString& description) {
     exec(QStringLiteral("INSERT INTO zelqa_fis.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "

@@ -4,6 +4,8 @@
 #include <QSqlRecord>
 
 #include "platform/db/database.h"
+#include "platform/db/embedded_store.h"
+#include "platform/db/sqlite_cursor.h"
 #include "platform/error.h"
 
 namespace banking::db {
@@ -86,6 +88,12 @@ Query::Query(Database& db, std::initializer_list<QString> lines) : db_(db), line
 
 Query::~Query() = default;
 
+void Query::setManyRows(bool manyRows) {
+  close();
+  manyRows_ = manyRows;
+  prepared_ = false;
+}
+
 void Query::add(const QString& line) {
   lines_ << line;
   prepared_ = false;
@@ -102,10 +110,17 @@ void Query::bind(const QString& name, const QVariant& value) {
 }
 
 void Query::prepare() {
-  if (prepared_ && query_) return;
+  if (prepared_ && (query_ || cursor_)) return;
   parsed_ = ParsedSql::parse(text());
-  query_.emplace(db_.connection());
+  query_.reset();
+  cursor_.reset();
   const bool server = db_.connection().driverName() == QLatin1String("QPSQL");
+  if (manyRows_ && !server) {
+    cursor_ = std::make_unique<SqliteCursor>(embeddedHandle(db_.connection()), parsed_.positional);
+    prepared_ = true;
+    return;
+  }
+  query_.emplace(db_.connection());
   // The server driver streams a forward-only result row by row and loses it when another statement runs on
   // the connection before the end, as the module's nested queries do: there the whole result is fetched.
   query_->setForwardOnly(!server);
@@ -127,7 +142,16 @@ void Query::open() {
     const QString& name = parsed_.parameterOrder[i];
     auto it = values_.constFind(name);
     if (it == values_.constEnd()) throw DbError(QStringLiteral("Parâmetro %1 sem valor.").arg(name));
-    query_->bindValue(i, toStoredValue(*it));
+    if (cursor_)
+      cursor_->bind(i, toStoredValue(*it));
+    else
+      query_->bindValue(i, toStoredValue(*it));
+  }
+  if (cursor_) {
+    open_ = true;
+    fieldIndex_.clear();
+    hasRow_ = cursor_->step();
+    return;
   }
   if (!(direct_ ? query_->exec(parsed_.positional) : query_->exec()))
     throw DbError(query_->lastError().text());
@@ -139,25 +163,36 @@ void Query::open() {
 
 int Query::execute() {
   open();
-  const int affected = query_->numRowsAffected();
+  const int affected = cursor_ ? cursor_->changes() : query_->numRowsAffected();
   close();
   return affected;
 }
 
 void Query::close() {
   if (query_ && open_) query_->finish();
+  // The engine's statement goes with the rows: none is left behind when the connection closes.
+  if (cursor_) {
+    cursor_.reset();
+    prepared_ = false;
+  }
   open_ = false;
   hasRow_ = false;
 }
 
 bool Query::next() {
   if (!open_ || !hasRow_) return false;
+  if (cursor_) return hasRow_ = cursor_->step();
   hasRow_ = query_->next();
   if (!hasRow_ && query_->lastError().isValid()) throw DbError(query_->lastError().text());
   return hasRow_;
 }
 
 void Query::rewind() {
+  if (open_ && cursor_) {
+    cursor_->reset();
+    hasRow_ = cursor_->step();
+    return;
+  }
   if (open_ && query_ && !query_->isForwardOnly()) {
     hasRow_ = query_->first();
     if (!hasRow_ && query_->lastError().isValid()) throw DbError(query_->lastError().text());
@@ -167,6 +202,7 @@ void Query::rewind() {
 }
 
 QStringList Query::fieldNames() const {
+  if (cursor_) return cursor_->columnNames();
   QStringList names;
   if (!query_) return names;
   const QSqlRecord record = query_->record();
@@ -178,7 +214,14 @@ int Query::indexOf(const QString& field) const {
   const QString key = field.toUpper();
   auto it = fieldIndex_.constFind(key);
   if (it != fieldIndex_.constEnd()) return *it;
-  const int index = query_ ? query_->record().indexOf(field) : -1;
+  int index = -1;
+  if (cursor_) {
+    const QStringList names = cursor_->columnNames();
+    for (int i = 0; i < names.size() && index < 0; ++i)
+      if (names[i].compare(field, Qt::CaseInsensitive) == 0) index = i;
+  } else if (query_) {
+    index = query_->record().indexOf(field);
+  }
   fieldIndex_.insert(key, index);
   return index;
 }
@@ -195,7 +238,7 @@ QVariant Query::value(const QString& field) const {
 
 QVariant Query::value(int index) const {
   if (!open_ || !hasRow_) throw DbError(QStringLiteral("Consulta sem registro atual."));
-  return query_->value(index);
+  return cursor_ ? cursor_->value(index) : query_->value(index);
 }
 
 qint64 Query::integer(const QString& field) const {

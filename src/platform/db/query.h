@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace banking::db {
 
 class Database;
+class SqliteCursor;
 
 // The SQL text of a query with its named parameters (":name") turned into positional ones. Parameter names
 // are case-insensitive and may repeat; text inside quotes and comments, and "::" casts, are left alone.
@@ -34,6 +36,10 @@ class Query {
   ~Query();
   Query(const Query&) = delete;
   Query& operator=(const Query&) = delete;
+
+  // A query that reads many rows of many columns (a whole batch): on the embedded engine its rows are read
+  // straight from the engine, each column converted only when it is asked for. The same results.
+  void setManyRows(bool manyRows);
 
   void add(const QString& line);
   void setSql(const QStringList& lines);
@@ -73,6 +79,8 @@ class Query {
   QStringList lines_;
   QHash<QString, QVariant> values_;
   std::optional<QSqlQuery> query_;
+  std::unique_ptr<SqliteCursor> cursor_;  // instead of query_, for many rows on the embedded engine
+  bool manyRows_ = false;
   ParsedSql parsed_;
   bool prepared_ = false;
   bool direct_ = false;  // run as text, unprepared

@@ -4,13 +4,11 @@
 
 #include <QSqlDriver>
 #include <QString>
-#include <cctype>
 #include <optional>
 #include <string>
 
 #include "platform/db/embedded_store.h"
 #include "platform/error.h"
-#include "platform/text/cpf_cnpj.h"
 
 namespace banking::db {
 
@@ -26,6 +24,11 @@ struct SessionState {
   sqlite3_int64 empresa = 0;
   bool empresaSet = false;
 };
+
+// a to z upper-cased, any other byte as it is (no locale: these run for every row).
+char upperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
 
 QString argText(sqlite3_value* v) {
   const unsigned char* t = sqlite3_value_text(v);
@@ -109,7 +112,7 @@ std::string oracleToChar(const StoredDateTime& dt, const char* format, int size)
   };
   auto starts = [&](int i, const char* token) {
     for (int k = 0; token[k]; ++k)
-      if (i + k >= size || std::toupper(static_cast<unsigned char>(format[i + k])) != token[k]) return false;
+      if (i + k >= size || upperAscii(format[i + k]) != token[k]) return false;
     return true;
   };
   for (int i = 0; i < size;) {
@@ -208,10 +211,37 @@ void fnSoNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
 }
 
-// A CPF or CNPJ as a bank field holds it: the digits, and the letters of an alphanumeric CNPJ.
+// A CPF or CNPJ as a bank field holds it (text::DocumentoBancario): the 14 characters of an alphanumeric
+// CNPJ (12 digits or letters, one at least a letter, then 2 digits, once '.', '-', '/' and blanks are left
+// out), upper-cased; the digits alone for anything else. It runs several times for every payment of a
+// batch, so it reads the UTF-8 bytes as they are: a byte outside ASCII is never a digit, a letter or
+// punctuation, and it makes the text no alphanumeric CNPJ.
 void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  resultText(ctx, text::DocumentoBancario(argText(argv[0])));
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int size = sqlite3_value_bytes(argv[0]);
+  std::string digits;
+  digits.reserve(size_t(size));
+  char cnpj[14];
+  int length = 0;  // characters of the text once its punctuation is left out
+  bool letter = false;
+  bool shape = true;  // still a possible alphanumeric CNPJ
+  for (int i = 0; i < size; ++i) {
+    const char c = text[i];
+    if (c == '.' || c == '-' || c == '/' || c == ' ') continue;
+    const bool digit = c >= '0' && c <= '9';
+    const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (digit) digits += c;
+    if (!shape) continue;
+    if (length >= 14 || !(digit || (isLetter && length < 12))) {
+      shape = false;
+      continue;
+    }
+    letter = letter || isLetter;
+    cnpj[length++] = upperAscii(c);
+  }
+  if (shape && letter && length == 14) return sqlite3_result_text(ctx, cnpj, 14, SQLITE_TRANSIENT);
+  sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
 }
 
 void fnGetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) {

@@ -84,6 +84,49 @@ TEST_F(QueryTest, ReRunsWithNewValuesAndWalksRows) {
   EXPECT_EQ(del.execute(), 2);
 }
 
+TEST_F(QueryTest, ManyRowsReadTheSameValuesAsTheDriver) {
+  exec(QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10), (1, 11), (1, 12)"));
+  const QString sql = QStringLiteral(
+      "SELECT NUMERO, NUMERO * 1.5 METADE, 'Conceição' NOME, '' VAZIO, NULL NADA, :d DIA, :t TEXTO, "
+      "CAST(:n AS INTEGER) NULO, so_documento('12.abc.345/01de-35') DOC "
+      "FROM zelqa.CLAUSULA_IN WHERE CHAVE = :chave ORDER BY NUMERO");
+  // Every row of a query, each value with its type, read the driver's way or column by column.
+  auto rows = [&](bool manyRows) {
+    db::Query q(session, {sql});
+    q.setManyRows(manyRows);
+    q.bind(QStringLiteral("chave"), 1);
+    q.bind(QStringLiteral("d"), QDate(2026, 12, 16));
+    q.bind(QStringLiteral("t"), QStringLiteral("Ação"));
+    q.bind(QStringLiteral("n"), QVariant());
+    QList<QVariantList> seen;
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass after going back to the first row
+      pass == 0 ? q.open() : q.rewind();
+      for (; !q.eof(); q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.fieldNames().size(); ++i) row << q.value(i) << q.value(i).typeId();
+        row << q.value(QStringLiteral("nome"));
+        seen << row;
+      }
+    }
+    EXPECT_EQ(q.fieldNames().size(), 9);
+    return seen;
+  };
+  const QList<QVariantList> direct = rows(true);
+  ASSERT_EQ(direct.size(), 6);
+  EXPECT_EQ(direct, rows(false));
+  EXPECT_EQ(direct[0][4].toString(), QStringLiteral("Conceição"));
+  EXPECT_EQ(direct[5][0].toInt(), 12);
+  EXPECT_TRUE(direct[0][8].isNull());
+
+  // A failure while the rows are read is the engine's error, raised.
+  db::Query bad(session, {QStringLiteral("SELECT to_char('not a date', 'YYYYMMDD') FROM DUAL")});
+  bad.setManyRows(true);
+  EXPECT_THROW(bad.open(), DbError);
+  db::Query wrong(session, {QStringLiteral("SELECT nonsense FROM nowhere")});
+  wrong.setManyRows(true);
+  EXPECT_THROW(wrong.open(), DbError);
+}
+
 TEST_F(QueryTest, FunctionPackSpeaksTheOracleSubset) {
   EXPECT_EQ(
       one(QStringLiteral("SELECT to_char('2026-03-09 14:05:07', 'DDMMYYYY HH24MI SS') FROM DUAL")).toString(),

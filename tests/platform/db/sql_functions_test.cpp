@@ -37,6 +37,7 @@ TEST_F(SqlFunctionsTest, DocumentKeepsTheLettersOfAnAlphanumericCnpj) {
       {" 529 982.247-25 ", "52998224725"},       // digits and punctuation only
       {"12ABC34501DE3X", "12345013"},            // letters in a check digit: not a CNPJ, its digits
       {"12ABC34501DE355", "1234501355"},         // one character too many
+      {"12ABC34501DE3", "12345013"},             // one character too few
       {"12ABC3450_1DE35", "123450135"},          // a character that is not punctuation
       {"12ÁBC34501DE35", "123450135"},           // only ASCII letters belong to a CNPJ
       {"", ""},

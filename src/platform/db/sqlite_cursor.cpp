@@ -1,0 +1,141 @@
+#include "platform/db/sqlite_cursor.h"
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+
+#include "platform/error.h"
+
+namespace banking::db {
+
+namespace {
+
+// Null as Qt's driver sees a value to bind: no value, or a null text or byte array.
+bool isNullValue(const QVariant& value) {
+  if (value.isNull()) return true;
+  if (value.typeId() == QMetaType::QString) return value.toString().isNull();
+  if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().isNull();
+  return false;
+}
+
+}  // namespace
+
+SqliteCursor::SqliteCursor(sqlite3* handle, const QString& sql) : handle_(handle) {
+  const QByteArray text = sql.toUtf8();
+  if (sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &statement_, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
+    fail("Unable to execute statement");
+  }
+  const int columns = sqlite3_column_count(statement_);
+  row_.resize(size_t(columns));
+  loaded_.assign(size_t(columns), false);
+}
+
+SqliteCursor::~SqliteCursor() {
+  sqlite3_finalize(statement_);
+}
+
+void SqliteCursor::fail(const char* what) const {
+  throw DbError(
+      QStringLiteral("%1 %2").arg(QString::fromUtf8(sqlite3_errmsg(handle_)), QString::fromLatin1(what)));
+}
+
+void SqliteCursor::bind(int index, const QVariant& value) {
+  const int position = index + 1;
+  int rc = SQLITE_OK;
+  if (isNullValue(value)) {
+    rc = sqlite3_bind_null(statement_, position);
+  } else {
+    switch (value.typeId()) {
+      case QMetaType::Bool:
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::LongLong:
+      case QMetaType::ULongLong:
+      case QMetaType::Short:
+      case QMetaType::UShort:
+        rc = sqlite3_bind_int64(statement_, position, value.toLongLong());
+        break;
+      case QMetaType::Double:
+      case QMetaType::Float:
+        rc = sqlite3_bind_double(statement_, position, value.toDouble());
+        break;
+      case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob64(statement_, position, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                 SQLITE_TRANSIENT);
+        break;
+      }
+      default: {
+        const QByteArray text = value.toString().toUtf8();
+        rc = sqlite3_bind_text64(statement_, position, text.constData(), sqlite3_uint64(text.size()),
+                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+      }
+    }
+  }
+  if (rc != SQLITE_OK) fail("Unable to bind parameters");
+}
+
+bool SqliteCursor::step() {
+  loaded_.assign(loaded_.size(), false);
+  const int rc = sqlite3_step(statement_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  // The failure's own message (sqlite3_reset would put a generic one in its place).
+  const QString message = QString::fromUtf8(sqlite3_errmsg(handle_));
+  sqlite3_reset(statement_);
+  throw DbError(message + QStringLiteral(" Unable to fetch row"));
+}
+
+void SqliteCursor::reset() {
+  sqlite3_reset(statement_);
+  loaded_.assign(loaded_.size(), false);
+}
+
+int SqliteCursor::changes() const {
+  return sqlite3_changes(handle_);
+}
+
+int SqliteCursor::columnCount() const {
+  return int(row_.size());
+}
+
+QStringList SqliteCursor::columnNames() const {
+  QStringList names;
+  for (int i = 0; i < columnCount(); ++i) names << QString::fromUtf8(sqlite3_column_name(statement_, i));
+  return names;
+}
+
+QVariant SqliteCursor::value(int column) const {
+  if (column < 0 || column >= columnCount()) return QVariant();
+  const auto i = size_t(column);
+  if (loaded_[i]) return row_[i];
+  QVariant& v = row_[i];
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+      v = qlonglong(sqlite3_column_int64(statement_, column));
+      break;
+    case SQLITE_FLOAT:
+      v = sqlite3_column_double(statement_, column);
+      break;
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+      v = QByteArray(data, sqlite3_column_bytes(statement_, column));
+      break;
+    }
+    case SQLITE_NULL:
+      v = QVariant(QMetaType::fromType<QString>());
+      break;
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+      v = QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
+      break;
+    }
+  }
+  loaded_[i] = true;
+  return v;
+}
+
+}  // namespace banking::db
