@@ -73,23 +73,23 @@ void PaymentItemLookup::load(Items& items, Block& block, qint64 number) {
 
 std::optional<PaymentItem> PaymentItemLookup::byTrackingCode(const QString& code) {
   if (!tracked_) {
-    tracked_.emplace(db_);
-    tracked_->setSql(
-        {QStringLiteral("Select /*PRG# 7327*/ i.sequencial_titulo_pagar, m.id_titulo_pagar_modalidade, "
-                        "i.sequencial_item_pagamento"),
-         QStringLiteral("  from zelqa_fin.titulo_pagar_modalidade m"),
-         QStringLiteral("  join zelqa_fin.item_pagamento_eletronico i"),
-         QStringLiteral("    on i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade"),
-         QStringLiteral(" where m.codigo_rastreamento = :codigo_rastreamento"),
-         QStringLiteral("   and (i.retorno <> 'O' or i.retorno is null)"),
-         QStringLiteral(" order by i.sequencial_item_pagamento desc"), QStringLiteral(" limit 1")});
+    db::Query q(db_, {QStringLiteral("Select /*PRG# 7327*/ m.codigo_rastreamento, i.sequencial_titulo_pagar, "
+                                     "m.id_titulo_pagar_modalidade, i.sequencial_item_pagamento"),
+                      QStringLiteral("  from zelqa_fin.titulo_pagar_modalidade m"),
+                      QStringLiteral("  join zelqa_fin.item_pagamento_eletronico i"),
+                      QStringLiteral("    on i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade"),
+                      QStringLiteral(" where m.codigo_rastreamento is not null"),
+                      QStringLiteral("   and (i.retorno <> 'O' or i.retorno is null)"),
+                      QStringLiteral(" order by i.sequencial_item_pagamento")});
+    QHash<QString, PaymentItem> items;
+    // In item order, so that a code sent more than once keeps its latest item.
+    for (q.open(); !q.eof(); q.next())
+      items.insert(q.value(0).toString(), PaymentItem{u'D', q.value(1), q.value(2), q.value(3)});
+    tracked_ = std::move(items);
   }
-  tracked_->bind(QStringLiteral("codigo_rastreamento"), code);
-  tracked_->open();
-  std::optional<PaymentItem> item;
-  if (!tracked_->eof()) item = PaymentItem{u'D', tracked_->value(0), tracked_->value(1), tracked_->value(2)};
-  tracked_->close();
-  return item;
+  const auto it = tracked_->constFind(code);
+  if (it == tracked_->constEnd()) return std::nullopt;
+  return *it;
 }
 
 }  // namespace banking::retorno

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QChar>
+#include <QHash>
+#include <QString>
 #include <QVariant>
 #include <optional>
 #include <vector>
@@ -45,8 +47,8 @@ class PaymentItemLookup {
   std::optional<PaymentItem> find(const ItemKey& key);
 
   // The item of a payable whose modality carries the tracking code of a tracked bill (DDA), among the items
-  // still awaiting their return (the latest one when the code was sent more than once); the statement is
-  // prepared on first use.
+  // still awaiting their return (the latest one when the code was sent more than once). The codes of all
+  // such items are read at the first one asked for, in one statement, and kept as the blocks are.
   std::optional<PaymentItem> byTrackingCode(const QString& code);
 
   static constexpr qint64 kBlock = 1000;
@@ -73,7 +75,7 @@ class PaymentItemLookup {
   Items payables_;
   Items transfers_;
   db::Database& db_;
-  std::optional<db::Query> tracked_;
+  std::optional<QHash<QString, PaymentItem>> tracked_;
 };
 
 }  // namespace banking::retorno

@@ -5,6 +5,8 @@
 
 #include "platform/db/database.h"
 #include "platform/db/embedded_store.h"
+#include "platform/db/pg_cursor.h"
+#include "platform/db/server_store.h"
 #include "platform/db/sqlite_cursor.h"
 #include "platform/error.h"
 
@@ -13,6 +15,11 @@ namespace banking::db {
 ParsedSql ParsedSql::parse(const QString& sql) {
   ParsedSql out;
   out.positional.reserve(sql.size());
+  out.numbered.reserve(sql.size());
+  auto copy = [&out](const QString& text) {
+    out.positional += text;
+    out.numbered += text;
+  };
   const int n = int(sql.size());
   auto isNameStart = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
   auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
@@ -21,29 +28,31 @@ ParsedSql ParsedSql::parse(const QString& sql) {
     if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
       const int end = sql.indexOf(c, i + 1);
       const int stop = end < 0 ? n : end + 1;
-      out.positional += sql.mid(i, stop - i);
+      copy(sql.mid(i, stop - i));
       i = stop;
     } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
       int end = sql.indexOf(QLatin1Char('\n'), i);
       if (end < 0) end = n;
-      out.positional += sql.mid(i, end - i);
+      copy(sql.mid(i, end - i));
       i = end;
     } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
       const int end = sql.indexOf(QLatin1String("*/"), i + 2);
       const int stop = end < 0 ? n : end + 2;
-      out.positional += sql.mid(i, stop - i);
+      copy(sql.mid(i, stop - i));
       i = stop;
     } else if (c == QLatin1Char(':') && i + 1 < n && sql[i + 1] == QLatin1Char(':')) {
-      out.positional += QLatin1String("::");
+      copy(QStringLiteral("::"));
       i += 2;
     } else if (c == QLatin1Char(':') && i + 1 < n && isNameStart(sql[i + 1])) {
       int j = i + 1;
       while (j < n && isNameChar(sql[j])) ++j;
       out.parameterOrder << sql.mid(i + 1, j - i - 1).toLower();
       out.positional += QLatin1Char('?');
+      out.numbered += QLatin1Char('$') + QString::number(out.parameterOrder.size());
       i = j;
     } else {
       out.positional += c;
+      out.numbered += c;
       ++i;
     }
   }
@@ -115,8 +124,11 @@ void Query::prepare() {
   query_.reset();
   cursor_.reset();
   const bool server = db_.connection().driverName() == QLatin1String("QPSQL");
-  if (manyRows_ && !server) {
-    cursor_ = std::make_unique<SqliteCursor>(embeddedHandle(db_.connection()), parsed_.positional);
+  if (manyRows_) {
+    if (server)
+      cursor_ = std::make_unique<PgCursor>(serverHandle(db_.connection()), parsed_.numbered);
+    else
+      cursor_ = std::make_unique<SqliteCursor>(embeddedHandle(db_.connection()), parsed_.positional);
     prepared_ = true;
     return;
   }
@@ -138,25 +150,23 @@ void Query::prepare() {
 void Query::open() {
   close();
   prepare();
+  QVariantList values;
   for (int i = 0; i < parsed_.parameterOrder.size(); ++i) {
     const QString& name = parsed_.parameterOrder[i];
     auto it = values_.constFind(name);
     if (it == values_.constEnd()) throw DbError(QStringLiteral("Parâmetro %1 sem valor.").arg(name));
-    if (cursor_)
-      cursor_->bind(i, toStoredValue(*it));
-    else
-      query_->bindValue(i, toStoredValue(*it));
+    values << toStoredValue(*it);
   }
+  fieldIndex_.clear();
   if (cursor_) {
+    hasRow_ = cursor_->open(values);
     open_ = true;
-    fieldIndex_.clear();
-    hasRow_ = cursor_->step();
     return;
   }
+  for (int i = 0; i < values.size(); ++i) query_->bindValue(i, values[i]);
   if (!(direct_ ? query_->exec(parsed_.positional) : query_->exec()))
     throw DbError(query_->lastError().text());
   open_ = true;
-  fieldIndex_.clear();
   hasRow_ = query_->next();
   if (!hasRow_ && query_->lastError().isValid()) throw DbError(query_->lastError().text());
 }
@@ -181,7 +191,7 @@ void Query::close() {
 
 bool Query::next() {
   if (!open_ || !hasRow_) return false;
-  if (cursor_) return hasRow_ = cursor_->step();
+  if (cursor_) return hasRow_ = cursor_->next();
   hasRow_ = query_->next();
   if (!hasRow_ && query_->lastError().isValid()) throw DbError(query_->lastError().text());
   return hasRow_;
@@ -189,8 +199,7 @@ bool Query::next() {
 
 void Query::rewind() {
   if (open_ && cursor_) {
-    cursor_->reset();
-    hasRow_ = cursor_->step();
+    hasRow_ = cursor_->rewind();
     return;
   }
   if (open_ && query_ && !query_->isForwardOnly()) {

@@ -14,12 +14,13 @@
 namespace banking::db {
 
 class Database;
-class SqliteCursor;
+class RowCursor;
 
 // The SQL text of a query with its named parameters (":name") turned into positional ones. Parameter names
 // are case-insensitive and may repeat; text inside quotes and comments, and "::" casts, are left alone.
 struct ParsedSql {
   QString positional;
+  QString numbered;            // the same with $1, $2... (the server's own form)
   QStringList parameterOrder;  // lower-case names, one per "?" in order
 
   static ParsedSql parse(const QString& sql);
@@ -37,8 +38,8 @@ class Query {
   Query(const Query&) = delete;
   Query& operator=(const Query&) = delete;
 
-  // A query that reads many rows of many columns (a whole batch): on the embedded engine its rows are read
-  // straight from the engine, each column converted only when it is asked for. The same results.
+  // A query that reads many rows of many columns (a whole batch): its rows are read through the engine's
+  // own interface, each column converted only when it is asked for (RowCursor). The same results.
   void setManyRows(bool manyRows);
 
   void add(const QString& line);
@@ -79,7 +80,7 @@ class Query {
   QStringList lines_;
   QHash<QString, QVariant> values_;
   std::optional<QSqlQuery> query_;
-  std::unique_ptr<SqliteCursor> cursor_;  // instead of query_, for many rows on the embedded engine
+  std::unique_ptr<RowCursor> cursor_;  // instead of query_, for many rows
   bool manyRows_ = false;
   ParsedSql parsed_;
   bool prepared_ = false;

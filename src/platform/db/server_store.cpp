@@ -16,6 +16,8 @@ namespace {
 
 const QString kDriver = QStringLiteral("QPSQL");
 
+}  // namespace
+
 PGconn* serverHandle(const QSqlDatabase& db) {
   const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
   // The type is named after the typedef or after the struct, depending on how Qt registered it.
@@ -23,8 +25,6 @@ PGconn* serverHandle(const QSqlDatabase& db) {
     return nullptr;
   return *static_cast<PGconn* const*>(v.data());
 }
-
-}  // namespace
 
 bool isServerLocation(const QString& location) {
   // Any text of the scheme is meant as a URI, and a malformed one is an error rather than a folder name.

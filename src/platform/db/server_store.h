@@ -46,4 +46,7 @@ QString scramVerifier(const QSqlDatabase& db, const QString& role, const QString
 // Whether a connection is one to a server.
 bool isServer(const QSqlDatabase& db);
 
+// The client library's handle of a server connection; null for a connection of another engine.
+pg_conn* serverHandle(const QSqlDatabase& db);
+
 }  // namespace banking::db

@@ -78,7 +78,13 @@ void SqliteCursor::bind(int index, const QVariant& value) {
   if (rc != SQLITE_OK) fail("Unable to bind parameters");
 }
 
-bool SqliteCursor::step() {
+bool SqliteCursor::open(const QVariantList& values) {
+  sqlite3_reset(statement_);
+  for (int i = 0; i < values.size(); ++i) bind(i, values[i]);
+  return next();
+}
+
+bool SqliteCursor::next() {
   loaded_.assign(loaded_.size(), false);
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
@@ -89,27 +95,23 @@ bool SqliteCursor::step() {
   throw DbError(message + QStringLiteral(" Unable to fetch row"));
 }
 
-void SqliteCursor::reset() {
+bool SqliteCursor::rewind() {
   sqlite3_reset(statement_);
-  loaded_.assign(loaded_.size(), false);
+  return next();
 }
 
 int SqliteCursor::changes() const {
   return sqlite3_changes(handle_);
 }
 
-int SqliteCursor::columnCount() const {
-  return int(row_.size());
-}
-
 QStringList SqliteCursor::columnNames() const {
   QStringList names;
-  for (int i = 0; i < columnCount(); ++i) names << QString::fromUtf8(sqlite3_column_name(statement_, i));
+  for (int i = 0; i < int(row_.size()); ++i) names << QString::fromUtf8(sqlite3_column_name(statement_, i));
   return names;
 }
 
 QVariant SqliteCursor::value(int column) const {
-  if (column < 0 || column >= columnCount()) return QVariant();
+  if (column < 0 || column >= int(row_.size())) return QVariant();
   const auto i = size_t(column);
   if (loaded_[i]) return row_[i];
   QVariant& v = row_[i];

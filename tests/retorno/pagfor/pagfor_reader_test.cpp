@@ -106,6 +106,25 @@ TEST_F(PagforReader, MatchesPayablesTransfersAndTrackedBills) {
   EXPECT_EQ(column("FORMA_PAGAMENTO"), (QStringList{"1", "1", "30", "1"}));
 }
 
+// A tracking code sent more than once is the latest item still awaiting its return.
+TEST_F(PagforReader, ATrackingCodeSentAgainIsItsLatestItemAwaitingItsReturn) {
+  for (const auto& [item, retorno] :
+       {std::pair<qint64, QVariant>{705, QVariant()}, {706, QStringLiteral("O")}}) {
+    exec(QStringLiteral("INSERT INTO zelqa_fin.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
+                        "SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, CODIGO_RASTREAMENTO) "
+                        "VALUES (?, 1703, '30', '2026121600000001')"),
+         {item + 2000});
+    addItem(item, 1703, item + 2000, retorno);
+  }
+  read({pagforHeader(),
+        pagforDetail(QStringLiteral("2026121600000001"), QStringLiteral("BW"), QStringLiteral("20261221"),
+                     QStringLiteral("30")),
+        pagforTrailer()});
+  ASSERT_TRUE(errorForms().isEmpty()) << errorForms().join(u'\n').toStdString();
+  EXPECT_EQ(column("NUMERO_PAGAMENTO"), (QStringList{"705"}));
+  EXPECT_EQ(column("ID_TITULO_PAGAR_MODALIDADE"), (QStringList{"2705"}));
+}
+
 TEST_F(PagforReader, ReadsEveryColumnAtItsPositions) {
   read({pagforHeader(),
         pagforDetail(QStringLiteral("D701"), QStringLiteral("BWAB01  HF"))

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace banking::db {
+
+// The rows of a statement read straight through an engine's own interface, for the queries that read many
+// rows of many columns (a whole batch of payments): a column becomes a QVariant only when it is asked for,
+// where Qt's drivers convert every column of every row and keep them all. Values come out as Qt's driver of
+// the engine gives them, and failures carry the engine's message the way the driver words them.
+class RowCursor {
+ public:
+  virtual ~RowCursor() = default;
+
+  // Runs the statement with its values (one per parameter, in order); whether there is a first row.
+  virtual bool open(const QVariantList& values) = 0;
+  // The next row; false after the last one.
+  virtual bool next() = 0;
+  // Back on the first row; whether there is one.
+  virtual bool rewind() = 0;
+  // Rows changed by the statement, when it changed data.
+  virtual int changes() const = 0;
+
+  virtual QStringList columnNames() const = 0;
+  // Column `column` (0-based) of the current row; an invalid QVariant for a column that is not there.
+  virtual QVariant value(int column) const = 0;
+};
+
+}  // namespace banking::db
