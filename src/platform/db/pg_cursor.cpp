@@ -60,13 +60,6 @@ int metaTypeOf(Oid type) {
   }
 }
 
-bool isNullValue(const QVariant& value) {
-  if (value.isNull()) return true;
-  if (value.typeId() == QMetaType::QString) return value.toString().isNull();
-  if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().isNull();
-  return false;
-}
-
 // A value as the text the server reads for a parameter of any type.
 QByteArray parameterText(const QVariant& value) {
   switch (value.typeId()) {
@@ -112,7 +105,7 @@ bool PgCursor::open(const QVariantList& values) {
   std::vector<int> formats(size_t(n), 0);
   for (int i = 0; i < n; ++i) {
     const QVariant& v = values[i];
-    if (isNullValue(v)) continue;
+    if (isNullParameter(v)) continue;
     const bool binary = v.typeId() == QMetaType::QByteArray;
     texts[i] = binary ? v.toByteArray() : parameterText(v);
     pointers[size_t(i)] = texts[i].constData();

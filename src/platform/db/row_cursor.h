@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -28,5 +29,13 @@ class RowCursor {
   // Column `column` (0-based) of the current row; an invalid QVariant for a column that is not there.
   virtual QVariant value(int column) const = 0;
 };
+
+// Whether a value is bound as NULL, as Qt's drivers bind it: no value, or a null text or byte array.
+inline bool isNullParameter(const QVariant& value) {
+  if (value.isNull()) return true;
+  if (value.typeId() == QMetaType::QString) return value.toString().isNull();
+  if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().isNull();
+  return false;
+}
 
 }  // namespace banking::db

@@ -8,18 +8,6 @@
 
 namespace banking::db {
 
-namespace {
-
-// Null as Qt's driver sees a value to bind: no value, or a null text or byte array.
-bool isNullValue(const QVariant& value) {
-  if (value.isNull()) return true;
-  if (value.typeId() == QMetaType::QString) return value.toString().isNull();
-  if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().isNull();
-  return false;
-}
-
-}  // namespace
-
 SqliteCursor::SqliteCursor(sqlite3* handle, const QString& sql) : handle_(handle) {
   const QByteArray text = sql.toUtf8();
   if (sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &statement_, nullptr) != SQLITE_OK) {
@@ -44,7 +32,7 @@ void SqliteCursor::fail(const char* what) const {
 void SqliteCursor::bind(int index, const QVariant& value) {
   const int position = index + 1;
   int rc = SQLITE_OK;
-  if (isNullValue(value)) {
+  if (isNullParameter(value)) {
     rc = sqlite3_bind_null(statement_, position);
   } else {
     switch (value.typeId()) {
