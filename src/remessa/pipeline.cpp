@@ -91,7 +91,7 @@ QString Run::parametroTexto(const QString& column) const {
   return PaymentRow::variantText(parametro(column));
 }
 
-void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QString, QVariant>>& valores) {
+void Run::abrirPagamentos() {
   db::Query& q = tela.Q_Arquivo;
   // The payments in the order of their items, the batch's payables before its transfers (within each lote
   // for a layout that writes lotes): an explicit order, so that every engine writes the file's records the
@@ -100,7 +100,7 @@ void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QStrin
   // union lets the embedded engine sort each branch where it reads it, instead of copying every row of the
   // union once more to sort it.
   const QStringList texto =
-      tela.select_arquivo + condicoes +
+      tela.select_arquivo +
       QStringList{layout.porLote()
                       ? QStringLiteral(" ORDER BY V.ORDEM_MODALIDADE, V.ORDEM_FINALIDADE, V.TIPO, "
                                        "V.SEQUENCIAL_ITEM_PAGAMENTO")
@@ -108,7 +108,6 @@ void Run::abrirPagamentos(const QStringList& condicoes, const QList<QPair<QStrin
   if (q.sql() != texto) q.setSql(texto);
   q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), sequencialPagamento());
   q.bind(QStringLiteral("DATA_PAGAMENTO"), dataPagamento());
-  for (const auto& [name, value] : valores) q.bind(name, value);
   q.open();
   linha_.reset();
 }

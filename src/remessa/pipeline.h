@@ -82,10 +82,9 @@ class Run {
   const QDateTime& agora() const { return agora_; }
   QDate hoje() const { return agora_.date(); }
 
-  // Q_Arquivo reopened from the screen's design text, with extra lines (conditions on V) and their values;
-  // the batch's key and payment date are bound as well.
-  void abrirPagamentos(const QStringList& condicoes = {},
-                       const QList<QPair<QString, QVariant>>& valores = {});
+  // Q_Arquivo reopened from the screen's design text in the order of the file's records, with the batch's
+  // key and payment date bound.
+  void abrirPagamentos();
   // Back on the first payment row of the rows the checks read, for the writing.
   void voltarAoPrimeiroPagamento();
   bool fimPagamentos() const;

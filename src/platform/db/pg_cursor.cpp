@@ -86,13 +86,12 @@ void PgCursor::clear() {
   result_ = nullptr;
   rows_ = row_ = 0;
   types_.clear();
-  values_.clear();
-  loaded_.clear();
+  newRow(0);
 }
 
 void PgCursor::moveTo(int row) {
   row_ = row;
-  loaded_.assign(loaded_.size(), false);
+  newRow(int(types_.size()));
 }
 
 bool PgCursor::open(const QVariantList& values) {
@@ -123,8 +122,7 @@ bool PgCursor::open(const QVariantList& values) {
   }
   rows_ = PQntuples(result_);
   for (int c = 0; c < PQnfields(result_); ++c) types_.push_back(metaTypeOf(PQftype(result_, c)));
-  values_.resize(types_.size());
-  loaded_.assign(types_.size(), false);
+  newRow(int(types_.size()));
   return rows_ > 0;
 }
 
@@ -148,17 +146,8 @@ QStringList PgCursor::columnNames() const {
   return names;
 }
 
-QVariant PgCursor::value(int column) const {
-  if (!result_ || column < 0 || column >= int(types_.size()) || row_ >= rows_) return QVariant();
-  const auto i = size_t(column);
-  if (!loaded_[i]) {
-    values_[i] = converted(column);
-    loaded_[i] = true;
-  }
-  return values_[i];
-}
-
-QVariant PgCursor::converted(int column) const {
+QVariant PgCursor::read(int column) const {
+  if (!result_ || row_ >= rows_) return QVariant();
   const int type = types_[size_t(column)];
   if (PQgetisnull(result_, row_, column)) return QVariant(QMetaType(type), nullptr);
   const char* text = PQgetvalue(result_, row_, column);

@@ -28,21 +28,20 @@ class PgCursor : public RowCursor {
   bool rewind() override;
   int changes() const override;
   QStringList columnNames() const override;
-  QVariant value(int column) const override;
+
+ protected:
+  QVariant read(int column) const override;
 
  private:
   void clear();
   void moveTo(int row);
-  QVariant converted(int column) const;
 
   pg_conn* connection_;
   QByteArray sql_;
   pg_result* result_ = nullptr;
   int rows_ = 0;
   int row_ = 0;
-  std::vector<int> types_;                // QMetaType of each column
-  mutable std::vector<QVariant> values_;  // the current row's values converted so far
-  mutable std::vector<bool> loaded_;
+  std::vector<int> types_;  // QMetaType of each column
 };
 
 }  // namespace banking::db

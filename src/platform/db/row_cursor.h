@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 namespace banking::db {
 
@@ -26,8 +27,19 @@ class RowCursor {
   virtual int changes() const = 0;
 
   virtual QStringList columnNames() const = 0;
-  // Column `column` (0-based) of the current row; an invalid QVariant for a column that is not there.
-  virtual QVariant value(int column) const = 0;
+  // Column `column` (0-based) of the current row, converted the first time it is asked for on that row; an
+  // invalid QVariant for a column that is not there.
+  QVariant value(int column) const;
+
+ protected:
+  // The column's value on the current row, converted from what the engine holds.
+  virtual QVariant read(int column) const = 0;
+  // Forgets the values converted so far; a row of `columns` columns is current.
+  void newRow(int columns);
+
+ private:
+  mutable std::vector<QVariant> values_;
+  mutable std::vector<bool> loaded_;
 };
 
 // Whether a value is bound as NULL, as Qt's drivers bind it: no value, or a null text or byte array.

@@ -15,9 +15,7 @@ SqliteCursor::SqliteCursor(sqlite3* handle, const QString& sql) : handle_(handle
     statement_ = nullptr;
     fail("Unable to execute statement");
   }
-  const int columns = sqlite3_column_count(statement_);
-  row_.resize(size_t(columns));
-  loaded_.assign(size_t(columns), false);
+  columns_ = sqlite3_column_count(statement_);
 }
 
 SqliteCursor::~SqliteCursor() {
@@ -73,7 +71,7 @@ bool SqliteCursor::open(const QVariantList& values) {
 }
 
 bool SqliteCursor::next() {
-  loaded_.assign(loaded_.size(), false);
+  newRow(columns_);
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
@@ -94,38 +92,27 @@ int SqliteCursor::changes() const {
 
 QStringList SqliteCursor::columnNames() const {
   QStringList names;
-  for (int i = 0; i < int(row_.size()); ++i) names << QString::fromUtf8(sqlite3_column_name(statement_, i));
+  for (int i = 0; i < columns_; ++i) names << QString::fromUtf8(sqlite3_column_name(statement_, i));
   return names;
 }
 
-QVariant SqliteCursor::value(int column) const {
-  if (column < 0 || column >= int(row_.size())) return QVariant();
-  const auto i = size_t(column);
-  if (loaded_[i]) return row_[i];
-  QVariant& v = row_[i];
+QVariant SqliteCursor::read(int column) const {
   switch (sqlite3_column_type(statement_, column)) {
     case SQLITE_INTEGER:
-      v = qlonglong(sqlite3_column_int64(statement_, column));
-      break;
+      return qlonglong(sqlite3_column_int64(statement_, column));
     case SQLITE_FLOAT:
-      v = sqlite3_column_double(statement_, column);
-      break;
+      return sqlite3_column_double(statement_, column);
     case SQLITE_BLOB: {
       const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-      v = QByteArray(data, sqlite3_column_bytes(statement_, column));
-      break;
+      return QByteArray(data, sqlite3_column_bytes(statement_, column));
     }
     case SQLITE_NULL:
-      v = QVariant(QMetaType::fromType<QString>());
-      break;
+      return QVariant(QMetaType::fromType<QString>());
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-      v = QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
-      break;
+      return QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
     }
   }
-  loaded_[i] = true;
-  return v;
 }
 
 }  // namespace banking::db

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/db/row_cursor.h"
 
 struct sqlite3;
@@ -24,7 +22,9 @@ class SqliteCursor : public RowCursor {
   bool rewind() override;
   int changes() const override;
   QStringList columnNames() const override;
-  QVariant value(int column) const override;
+
+ protected:
+  QVariant read(int column) const override;
 
  private:
   void bind(int index, const QVariant& value);
@@ -32,8 +32,7 @@ class SqliteCursor : public RowCursor {
 
   sqlite3* handle_;
   sqlite3_stmt* statement_ = nullptr;
-  mutable std::vector<QVariant> row_;
-  mutable std::vector<bool> loaded_;
+  int columns_ = 0;
 };
 
 }  // namespace banking::db
