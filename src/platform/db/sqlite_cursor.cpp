@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <cstring>
 
 #include "platform/error.h"
 
@@ -66,15 +67,31 @@ void SqliteCursor::bind(int index, const QVariant& value) {
 
 bool SqliteCursor::open(const QVariantList& values) {
   sqlite3_reset(statement_);
+  rows_.clear();
+  current_ = -1;
+  done_ = false;
   for (int i = 0; i < values.size(); ++i) bind(i, values[i]);
   return next();
 }
 
 bool SqliteCursor::next() {
   newRow(columns_);
+  if (current_ + 1 < std::ptrdiff_t(rows_.size())) {
+    enter(current_ + 1);
+    return true;
+  }
+  current_ = std::ptrdiff_t(rows_.size());
+  if (done_) return false;
   const int rc = sqlite3_step(statement_);
-  if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
+  if (rc == SQLITE_ROW) {
+    keepRow();
+    enter(current_);
+    return true;
+  }
+  if (rc == SQLITE_DONE) {
+    done_ = true;
+    return false;
+  }
   // The failure's own message (sqlite3_reset would put a generic one in its place).
   const QString message = QString::fromUtf8(sqlite3_errmsg(handle_));
   sqlite3_reset(statement_);
@@ -82,8 +99,65 @@ bool SqliteCursor::next() {
 }
 
 bool SqliteCursor::rewind() {
-  sqlite3_reset(statement_);
+  current_ = -1;
   return next();
+}
+
+void SqliteCursor::keepRow() {
+  buffer_.clear();
+  for (int i = 0; i < columns_; ++i) {
+    // The column's value taken once, then read without the connection's lock at every call; it is read
+    // here, on the thread that stepped the statement, before the next step.
+    sqlite3_value* value = sqlite3_column_value(statement_, i);
+    const int type = sqlite3_value_type(value);
+    buffer_ += char(type);
+    switch (type) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 n = sqlite3_value_int64(value);
+        buffer_.append(reinterpret_cast<const char*>(&n), sizeof n);
+        break;
+      }
+      case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(value);
+        buffer_.append(reinterpret_cast<const char*>(&d), sizeof d);
+        break;
+      }
+      case SQLITE_NULL:
+        break;
+      default: {
+        const void* data = type == SQLITE_BLOB ? sqlite3_value_blob(value) : sqlite3_value_text(value);
+        const auto size = std::uint32_t(sqlite3_value_bytes(value));
+        buffer_.append(reinterpret_cast<const char*>(&size), sizeof size);
+        if (size > 0) buffer_.append(static_cast<const char*>(data), size);
+        break;
+      }
+    }
+  }
+  rows_.push_back(buffer_);
+}
+
+void SqliteCursor::enter(std::ptrdiff_t row) {
+  current_ = row;
+  const std::string& kept = rows_[size_t(row)];
+  offsets_.resize(size_t(columns_));
+  std::uint32_t at = 0;
+  for (int i = 0; i < columns_; ++i) {
+    offsets_[size_t(i)] = at;
+    switch (kept[at++]) {
+      case SQLITE_INTEGER:
+      case SQLITE_FLOAT:
+        at += 8;
+        break;
+      case SQLITE_NULL:
+        break;
+      default: {
+        std::uint32_t size;
+        std::memcpy(&size, kept.data() + at, sizeof size);
+        at += sizeof size + size;
+        break;
+      }
+    }
+  }
 }
 
 int SqliteCursor::changes() const {
@@ -97,20 +171,29 @@ QStringList SqliteCursor::columnNames() const {
 }
 
 QVariant SqliteCursor::read(int column) const {
-  switch (sqlite3_column_type(statement_, column)) {
-    case SQLITE_INTEGER:
-      return qlonglong(sqlite3_column_int64(statement_, column));
-    case SQLITE_FLOAT:
-      return sqlite3_column_double(statement_, column);
-    case SQLITE_BLOB: {
-      const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-      return QByteArray(data, sqlite3_column_bytes(statement_, column));
+  const std::string& kept = rows_[size_t(current_)];
+  const char* at = kept.data() + offsets_[size_t(column)];
+  const int type = *at++;
+  switch (type) {
+    case SQLITE_INTEGER: {
+      sqlite3_int64 n;
+      std::memcpy(&n, at, sizeof n);
+      return qlonglong(n);
+    }
+    case SQLITE_FLOAT: {
+      double d;
+      std::memcpy(&d, at, sizeof d);
+      return d;
     }
     case SQLITE_NULL:
       return QVariant(QMetaType::fromType<QString>());
     default: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-      return QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
+      std::uint32_t size;
+      std::memcpy(&size, at, sizeof size);
+      at += sizeof size;
+      // An empty blob is a null byte array, as the engine gives no bytes for it.
+      if (type == SQLITE_BLOB) return size == 0 ? QByteArray() : QByteArray(at, qsizetype(size));
+      return QString::fromUtf8(at, qsizetype(size));
     }
   }
 }

@@ -118,6 +118,26 @@ TEST_F(QueryTest, ManyRowsReadTheSameValuesAsTheDriver) {
   EXPECT_EQ(direct[5][0].toInt(), 12);
   EXPECT_TRUE(direct[0][8].isNull());
 
+  // Going back to the first row, from the middle or from the end, gives the rows first read, in order, even
+  // when the table changed in between: every pass over the rows sees the same ones.
+  db::Query kept(session,
+                 {QStringLiteral("SELECT NUMERO FROM zelqa.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO")});
+  kept.setManyRows(true);
+  auto numbers = [&kept] {
+    QList<int> seen;
+    for (; !kept.eof(); kept.next()) seen << kept.value(0).toInt();
+    return seen;
+  };
+  kept.open();
+  kept.next();
+  kept.rewind();
+  EXPECT_EQ(numbers(), (QList<int>{10, 11, 12}));
+  exec(QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 9)"));
+  kept.rewind();
+  EXPECT_EQ(numbers(), (QList<int>{10, 11, 12}));
+  kept.open();
+  EXPECT_EQ(numbers(), (QList<int>{9, 10, 11, 12}));
+
   // A failure while the rows are read is the engine's error, raised.
   db::Query bad(session, {QStringLiteral("SELECT to_char('not a date', 'YYYYMMDD') FROM DUAL")});
   bad.setManyRows(true);
