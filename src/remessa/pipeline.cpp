@@ -94,18 +94,15 @@ QString Run::parametroTexto(const QString& column) const {
 void Run::abrirPagamentos() {
   db::Query& q = tela.Q_Arquivo;
   // The payments in the order of their items, the batch's payables before its transfers (within each lote
-  // for a layout that writes lotes): an explicit order, so that every engine writes the file's records the
-  // same way. Rows without modality or service type (which belong to no lote) come first on every engine:
-  // the lote keys are ordered by their ORDEM_ columns, null as empty. Ordering by plain columns of the
-  // union lets the embedded engine sort each branch where it reads it, instead of copying every row of the
-  // union once more to sort it.
-  const QStringList texto =
-      tela.select_arquivo +
-      QStringList{layout.porLote()
-                      ? QStringLiteral(" ORDER BY V.ORDEM_MODALIDADE, V.ORDEM_FINALIDADE, V.TIPO, "
-                                       "V.SEQUENCIAL_ITEM_PAGAMENTO")
-                      : QStringLiteral(" ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")};
-  if (q.sql() != texto) q.setSql(texto);
+  // for a layout that writes lotes): an explicit order, so that every engine gives the file's records the
+  // same way. Rows without modality or service type (which belong to no lote) come first: the lote keys
+  // are the ORDEM_ columns, null as empty. The rows are put in this order as they are read: a server
+  // would otherwise write every wide row of the batch out once more to sort it.
+  if (q.sql() != tela.select_arquivo) q.setSql(tela.select_arquivo);
+  q.setRowOrder(layout.porLote()
+                    ? QStringList{QStringLiteral("ORDEM_MODALIDADE"), QStringLiteral("ORDEM_FINALIDADE"),
+                                  QStringLiteral("TIPO"), QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")}
+                    : QStringList{QStringLiteral("TIPO"), QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")});
   q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), sequencialPagamento());
   q.bind(QStringLiteral("DATA_PAGAMENTO"), dataPagamento());
   q.open();

@@ -29,7 +29,8 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(frame::TDataModule_Library&
   Q_Pagamento.setSql(sql::pagamento());
   Q_Parametro.setSql(sql::parametro());
   Q_Arquivo.setSql(sql::arquivo());
-  // Every payment of the batch, read twice (checked, then written): the rows are read column by column.
+  // Every payment of the batch, passed over twice (checked, then written): the rows are read column by
+  // column and kept.
   Q_Arquivo.setManyRows(true);
   Q_Lote.setSql(sql::lote());
   Q_Remessa.setSql(sql::remessa());

@@ -86,6 +86,7 @@ void PgCursor::clear() {
   result_ = nullptr;
   rows_ = row_ = 0;
   types_.clear();
+  order_.clear();
   newRow(0);
 }
 
@@ -136,6 +137,11 @@ bool PgCursor::rewind() {
   return rows_ > 0;
 }
 
+void PgCursor::arrange(const std::vector<int>& order) {
+  order_ = order;
+  moveTo(0);
+}
+
 int PgCursor::changes() const {
   return result_ ? QByteArray(PQcmdTuples(result_)).toInt() : 0;
 }
@@ -148,10 +154,11 @@ QStringList PgCursor::columnNames() const {
 
 QVariant PgCursor::read(int column) const {
   if (!result_ || row_ >= rows_) return QVariant();
+  const int row = order_.empty() ? row_ : order_[size_t(row_)];
   const int type = types_[size_t(column)];
-  if (PQgetisnull(result_, row_, column)) return QVariant(QMetaType(type), nullptr);
-  const char* text = PQgetvalue(result_, row_, column);
-  const int length = PQgetlength(result_, row_, column);
+  if (PQgetisnull(result_, row, column)) return QVariant(QMetaType(type), nullptr);
+  const char* text = PQgetvalue(result_, row, column);
+  const int length = PQgetlength(result_, row, column);
   switch (type) {
     case QMetaType::Bool:
       return QVariant(text[0] == 't');

@@ -31,6 +31,7 @@ class PgCursor : public RowCursor {
 
  protected:
   QVariant read(int column) const override;
+  void arrange(const std::vector<int>& order) override;
 
  private:
   void clear();
@@ -42,6 +43,7 @@ class PgCursor : public RowCursor {
   int rows_ = 0;
   int row_ = 0;
   std::vector<int> types_;  // QMetaType of each column
+  std::vector<int> order_;  // the result's row at each position, when the rows were put in an order
 };
 
 }  // namespace banking::db

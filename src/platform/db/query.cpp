@@ -103,6 +103,14 @@ void Query::setManyRows(bool manyRows) {
   prepared_ = false;
 }
 
+void Query::setRowOrder(const QStringList& columns) {
+  if (columns == rowOrder_ && (manyRows_ || columns.isEmpty())) return;
+  close();
+  rowOrder_ = columns;
+  if (!columns.isEmpty()) manyRows_ = true;
+  prepared_ = false;
+}
+
 void Query::add(const QString& line) {
   lines_ << line;
   prepared_ = false;
@@ -161,6 +169,17 @@ void Query::open() {
   if (cursor_) {
     hasRow_ = cursor_->open(values);
     open_ = true;
+    if (!rowOrder_.isEmpty()) {
+      std::vector<int> keys;
+      for (const QString& column : rowOrder_) {
+        const int index = indexOf(column);
+        if (index < 0)
+          throw DbError(QStringLiteral("Coluna %1 inexistente para ordenar as linhas.").arg(column));
+        keys.push_back(index);
+      }
+      cursor_->sort(keys);
+      hasRow_ = cursor_->rewind();
+    }
     return;
   }
   for (int i = 0; i < values.size(); ++i) query_->bindValue(i, values[i]);

@@ -41,6 +41,11 @@ class Query {
   // A query that reads many rows of many columns (a whole batch): its rows are read through the engine's
   // own interface, each column converted only when it is asked for (RowCursor). The same results.
   void setManyRows(bool manyRows);
+  // A many-rows query whose rows come in the order of these columns, put in it as they are read
+  // (RowCursor::sort) instead of by the engine: a server sorts wide rows by writing them all out once more,
+  // where here only the keys are compared. Texts compare by their characters whatever the server's
+  // collation. An empty list leaves the order to the statement.
+  void setRowOrder(const QStringList& columns);
 
   void add(const QString& line);
   void setSql(const QStringList& lines);
@@ -58,8 +63,9 @@ class Query {
   bool isOpen() const { return open_; }
   bool eof() const { return !hasRow_; }
   bool next();
-  // Back on the first row of the open result: without running the statement again where the whole result
-  // is held (the server's), by running it again where it is read forward only (the embedded engine's).
+  // Back on the first row of the open result: without running the statement again where the rows are held
+  // (a many-rows query, the server driver's result), by running it again where the driver reads forward
+  // only (the embedded engine's).
   void rewind();
 
   QStringList fieldNames() const;
@@ -82,6 +88,7 @@ class Query {
   std::optional<QSqlQuery> query_;
   std::unique_ptr<RowCursor> cursor_;  // instead of query_, for many rows
   bool manyRows_ = false;
+  QStringList rowOrder_;
   ParsedSql parsed_;
   bool prepared_ = false;
   bool direct_ = false;  // run as text, unprepared

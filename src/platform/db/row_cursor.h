@@ -31,7 +31,15 @@ class RowCursor {
   // invalid QVariant for a column that is not there.
   QVariant value(int column) const;
 
+  // Reads every row and puts them in the order of these columns (0-based), each one's values compared in a
+  // fixed order whatever the engine: nulls first, then numbers by value, then texts and dates by their
+  // characters, then blobs by their bytes; rows that tie keep the order they came in. Leaves the cursor
+  // before the first row: rewind() goes there.
+  void sort(const std::vector<int>& columns);
+
  protected:
+  // Shows the rows, all of them read, in this order: position i holds the row read order[i]-th (0-based).
+  virtual void arrange(const std::vector<int>& order) = 0;
   // The column's value on the current row, converted from what the engine holds.
   virtual QVariant read(int column) const = 0;
   // Forgets the values converted so far; a row of `columns` columns is current.

@@ -160,6 +160,14 @@ void SqliteCursor::enter(std::ptrdiff_t row) {
   }
 }
 
+void SqliteCursor::arrange(const std::vector<int>& order) {
+  std::vector<std::string> arranged;
+  arranged.reserve(order.size());
+  for (int row : order) arranged.push_back(std::move(rows_[size_t(row)]));
+  rows_ = std::move(arranged);
+  current_ = -1;
+}
+
 int SqliteCursor::changes() const {
   return sqlite3_changes(handle_);
 }

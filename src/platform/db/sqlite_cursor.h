@@ -31,6 +31,7 @@ class SqliteCursor : public RowCursor {
 
  protected:
   QVariant read(int column) const override;
+  void arrange(const std::vector<int>& order) override;
 
  private:
   void bind(int index, const QVariant& value);

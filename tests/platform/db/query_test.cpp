@@ -147,6 +147,36 @@ TEST_F(QueryTest, ManyRowsReadTheSameValuesAsTheDriver) {
   EXPECT_THROW(wrong.open(), DbError);
 }
 
+// Rows put in order as they are read: the same fixed order on every engine (nulls first, numbers by value,
+// texts by their characters whatever the server's collation), ties in the order the statement gave them.
+TEST_F(QueryTest, RowsOrderedAsTheyAreRead) {
+  const QString sql = QStringLiteral(
+      "SELECT 1 ID, 2 N, 'b' T FROM DUAL UNION ALL SELECT 2, NULL, 'B' FROM DUAL UNION ALL "
+      "SELECT 3, -1, '10' FROM DUAL UNION ALL SELECT 4, 2.5, '9' FROM DUAL UNION ALL "
+      "SELECT 5, 2, '' FROM DUAL UNION ALL SELECT 6, NULL, 'Ç' FROM DUAL UNION ALL "
+      "SELECT 7, -1, 'Z' FROM DUAL ORDER BY 1");
+  const struct {
+    QStringList keys;
+    QList<int> ids;
+  } cases[] = {
+      {{QStringLiteral("n"), QStringLiteral("t")}, {2, 6, 3, 7, 5, 1, 4}},
+      {{QStringLiteral("T")}, {5, 3, 4, 2, 7, 1, 6}},
+      {{QStringLiteral("N")}, {2, 6, 3, 7, 1, 5, 4}},
+  };
+  for (const auto& c : cases) {
+    db::Query q(session, {sql});
+    q.setRowOrder(c.keys);
+    QList<int> ids;
+    for (int pass = 0; pass < 2; ++pass)  // the same order after going back to the first row
+      for (pass == 0 ? q.open() : q.rewind(); !q.eof(); q.next())
+        ids << q.value(QStringLiteral("ID")).toInt();
+    EXPECT_EQ(ids, c.ids + c.ids) << c.keys.join(QLatin1Char(',')).toStdString();
+  }
+  db::Query none(session, {QStringLiteral("SELECT 1 ID FROM DUAL")});
+  none.setRowOrder({QStringLiteral("NOPE")});
+  EXPECT_THROW(none.open(), DbError);
+}
+
 TEST_F(QueryTest, FunctionPackSpeaksTheOracleSubset) {
   EXPECT_EQ(
       one(QStringLiteral("SELECT to_char('2026-03-09 14:05:07', 'DDMMYYYY HH24MI SS') FROM DUAL")).toString(),
