@@ -34,4 +34,10 @@ void docExtinto(Run& run, const PaymentRow& row, bool enviadoComoDoc) {
   if (enviadoComoDoc) run.registrar(mensagem::docExtinto(), row);
 }
 
+void camposExcedidos(Run& run, const PaymentRow& row, const QString& registro,
+                     const std::vector<std::pair<int, int>>& excedidos) {
+  for (const auto& [inicio, largura] : excedidos)
+    run.registrar(mensagem::campoExcedido(registro, inicio, inicio + largura - 1), row);
+}
+
 }  // namespace banking::remessa::verificacao

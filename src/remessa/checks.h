@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "platform/text/decimal.h"
@@ -46,6 +47,12 @@ bool camaraDoc(const QString& codigoCamara);
 // DOC modality, its DOC purpose or its clearing-house code: each layout says what makes a DOC). The batch
 // then stops at the log gate instead of producing a file the bank refuses.
 void docExtinto(Run& run, const PaymentRow& row, bool enviadoComoDoc);
+
+// Logs the "campo excedido" message for each field of the record (start and width, as Record::overflows
+// gives them) whose text is longer than its width for the row: the bank would read every later field of the
+// record shifted.
+void camposExcedidos(Run& run, const PaymentRow& row, const QString& registro,
+                     const std::vector<std::pair<int, int>>& excedidos);
 
 }  // namespace verificacao
 }  // namespace banking::remessa

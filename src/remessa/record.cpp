@@ -9,18 +9,37 @@ namespace banking::remessa {
 
 namespace {
 
-QString twoDigits(int n) {
-  return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
-
 // DDMMYYYY, YYYYMMDD or DDMMYY; zeros of the format's length for a missing date.
 QString formatDate(const QDate& date, const QString& format) {
   if (!date.isValid()) return QString(format.size(), QLatin1Char('0'));
-  const QString year = QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
-  if (format == QLatin1String("YYYYMMDD")) return year + twoDigits(date.month()) + twoDigits(date.day());
-  if (format == QLatin1String("DDMMYY"))
-    return twoDigits(date.day()) + twoDigits(date.month()) + year.right(2);
-  return twoDigits(date.day()) + twoDigits(date.month()) + year;
+  const int year = date.year();
+  if (year < 0 || year > 9999) {
+    // Outside four digits: the year as it stands, which makes the field too long for the check to refuse.
+    const QString y = QString::number(year).rightJustified(4, QLatin1Char('0'));
+    const QString dd = QString::number(date.day()).rightJustified(2, QLatin1Char('0'));
+    const QString mm = QString::number(date.month()).rightJustified(2, QLatin1Char('0'));
+    if (format == QLatin1String("YYYYMMDD")) return y + mm + dd;
+    if (format == QLatin1String("DDMMYY")) return dd + mm + y.right(2);
+    return dd + mm + y;
+  }
+  char16_t out[8];
+  auto put = [&out](int at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10) out[at + i] = char16_t(u'0' + value % 10);
+  };
+  if (format == QLatin1String("YYYYMMDD")) {
+    put(0, year, 4);
+    put(4, date.month(), 2);
+    put(6, date.day(), 2);
+    return QString(reinterpret_cast<const QChar*>(out), 8);
+  }
+  put(0, date.day(), 2);
+  put(2, date.month(), 2);
+  if (format == QLatin1String("DDMMYY")) {
+    put(4, year % 100, 2);
+    return QString(reinterpret_cast<const QChar*>(out), 6);
+  }
+  put(4, year, 4);
+  return QString(reinterpret_cast<const QChar*>(out), 8);
 }
 
 QDate asDate(const FieldValue& value) {
@@ -105,9 +124,9 @@ QString transformed(const FieldValue& value, const std::vector<Transform>& trans
 
 void appendPadded(QString& record, const QString& text, int width, Kind kind) {
   const qsizetype fill = width - text.size();
-  if (kind == Kind::N && fill > 0) record.append(QString(fill, QLatin1Char('0')));
+  if (kind == Kind::N && fill > 0) record.resize(record.size() + fill, QLatin1Char('0'));
   record.append(text);
-  if (kind == Kind::A && fill > 0) record.append(QString(fill, QLatin1Char(' ')));
+  if (kind == Kind::A && fill > 0) record.resize(record.size() + fill, QLatin1Char(' '));
 }
 
 }  // namespace
@@ -118,6 +137,34 @@ void appendField(QString& record, const FieldValue& value, const std::vector<Tra
     if (const auto* s = std::get_if<QString>(&value)) return appendPadded(record, *s, width, kind);
   }
   appendPadded(record, transformed(value, transforms), width, kind);
+}
+
+int longestText(const std::vector<Transform>& transforms) {
+  int longest = -1;
+  auto atMost = [&longest](int n) { longest = longest < 0 ? n : std::min(longest, n); };
+  for (const Transform& t : transforms) {
+    switch (t.op) {
+      case Transform::Op::Cut:
+        atMost(std::max(t.a, 0));
+        break;
+      case Transform::Op::Chars:
+        atMost(std::max(t.b - t.a + 1, 0));
+        break;
+      case Transform::Op::Trim:
+      case Transform::Op::Digits:
+      case Transform::Op::Upper:
+      case Transform::Op::Normalise:
+        break;
+      case Transform::Op::Cents:
+      case Transform::Op::Date:
+      case Transform::Op::Zeros8:
+      case Transform::Op::Zeros15:
+      case Transform::Op::Document:
+        longest = -1;
+        break;
+    }
+  }
+  return longest;
 }
 
 bool writesAmount(const std::vector<Transform>& transforms) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -108,14 +109,24 @@ text::Decimal writtenAmount(const FieldValue& value, const std::vector<Transform
 // numbers as digits.
 QString valueText(const FieldValue& value);
 
-// Fixed values: a text, blanks (an empty A field) or zeros (an empty N field).
-inline auto fixed(QString value) {
-  return [value = std::move(value)](const auto&) -> FieldValue { return value; };
+// The longest text these transforms give whatever the value they start from (a cut or a range of
+// characters bounds it, and trimming, keeping digits, upper-casing or taking accents off never lengthen
+// it), or -1 when nothing bounds it.
+int longestText(const std::vector<Transform>& transforms);
+
+// A value that is the same in every record: a text, blanks (an empty A field) or zeros (an empty N field).
+// A field holding one is written out once, when its table is made.
+struct Fixed {
+  QString value;
+  FieldValue operator()(const auto&) const { return value; }
+};
+inline Fixed fixed(QString value) {
+  return Fixed{std::move(value)};
 }
-inline auto blanks() {
+inline Fixed blanks() {
   return fixed(QString());
 }
-inline auto zeros() {
+inline Fixed zeros() {
   return fixed(QString());
 }
 
@@ -127,13 +138,27 @@ struct Field {
         width(width),
         kind(kind),
         source(std::move(source)),
-        transforms(std::move(transforms)) {}
+        transforms(std::move(transforms)),
+        longest(longestText(this->transforms)) {}
+  Field(int start, int width, Kind kind, const Fixed& value, std::vector<Transform> transforms = {})
+      : Field(start, width, kind, std::function<FieldValue(const Ctx&)>(value), std::move(transforms)) {
+    text = fieldText(value.value, this->transforms, width, kind);
+  }
+
+  // Whether the field's text may be longer than its width (padding never cuts): a fixed field's text is
+  // known, and transforms may bound the others'.
+  bool mayOutgrow() const {
+    if (text) return text->size() > width;
+    return longest < 0 || longest > width;
+  }
 
   int start;
   int width;
   Kind kind;
   std::function<FieldValue(const Ctx&)> source;
   std::vector<Transform> transforms;
+  std::optional<QString> text;  // a fixed field's text, padded
+  int longest;                  // longestText of the transforms
 };
 
 // Where a record's fields lie, for the check that they tile it.
@@ -184,7 +209,12 @@ class Record {
   QString build(const Ctx& ctx) const {
     QString line;
     line.reserve(width_);
-    for (const Field<Ctx>& f : fields_) appendField(line, f.source(ctx), f.transforms, f.width, f.kind);
+    for (const Field<Ctx>& f : fields_) {
+      if (f.text)
+        line.append(*f.text);
+      else
+        appendField(line, f.source(ctx), f.transforms, f.width, f.kind);
+    }
     return line;
   }
 
@@ -198,12 +228,15 @@ class Record {
   }
 
   // The fields whose text is longer than their width for a context (padding never cuts, so such a field
-  // would make the record longer than the bank reads it), as start and width, in position order.
+  // would make the record longer than the bank reads it), as start and width, in position order; empty when
+  // the record is exactly its width. Only the fields that may outgrow their width are looked at.
   std::vector<std::pair<int, int>> overflows(const Ctx& ctx) const {
     std::vector<std::pair<int, int>> out;
-    for (const Field<Ctx>& f : fields_)
-      if (fieldText(f.source(ctx), f.transforms, f.width, f.kind).size() > f.width)
+    for (const Field<Ctx>& f : fields_) {
+      if (!f.mayOutgrow()) continue;
+      if (f.text || fieldText(f.source(ctx), f.transforms, f.width, f.kind).size() > f.width)
         out.emplace_back(f.start, f.width);
+    }
     return out;
   }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 #include <QSqlDriver>
 #include <QString>
 #include <optional>
@@ -220,8 +222,15 @@ void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
   const int size = sqlite3_value_bytes(argv[0]);
-  std::string digits;
-  digits.reserve(size_t(size));
+  // The digits are at most as many as the bytes: a document fits the buffer on the stack.
+  char small[64];
+  std::unique_ptr<char[]> large;
+  char* digits = small;
+  if (size > int(sizeof small)) {
+    large = std::make_unique<char[]>(size_t(size));
+    digits = large.get();
+  }
+  int count = 0;
   char cnpj[14];
   int length = 0;  // characters of the text once its punctuation is left out
   bool letter = false;
@@ -231,7 +240,7 @@ void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (c == '.' || c == '-' || c == '/' || c == ' ') continue;
     const bool digit = c >= '0' && c <= '9';
     const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (digit) digits += c;
+    if (digit) digits[count++] = c;
     if (!shape) continue;
     if (length >= 14 || !(digit || (isLetter && length < 12))) {
       shape = false;
@@ -241,7 +250,7 @@ void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
     cnpj[length++] = upperAscii(c);
   }
   if (shape && letter && length == 14) return sqlite3_result_text(ctx, cnpj, 14, SQLITE_TRANSIENT);
-  sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
+  sqlite3_result_text(ctx, digits, count, SQLITE_TRANSIENT);
 }
 
 void fnGetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) {

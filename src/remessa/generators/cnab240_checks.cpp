@@ -53,11 +53,8 @@ void verificarTamanhos(Run& run, const PaymentRow& r, const Ctx& c,
   for (const Registro* registro : registros) {
     if (verificacao::algumValorNegativo(registro->amounts(c))) return;
   }
-  for (const Registro* registro : registros) {
-    if (registro->build(c).size() == registro->width()) continue;
-    for (const auto& [inicio, largura] : registro->overflows(c))
-      run.registrar(mensagem::campoExcedido(registro->name(), inicio, inicio + largura - 1), r);
-  }
+  for (const Registro* registro : registros)
+    verificacao::camposExcedidos(run, r, registro->name(), registro->overflows(c));
 }
 
 }  // namespace banking::remessa::cnab240

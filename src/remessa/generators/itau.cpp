@@ -119,9 +119,7 @@ class Itau : public Layout {
   }
 
   static void campos(Run& run, const PaymentRow& r, const Registro& registro, const Ctx& c) {
-    if (registro.build(c).size() == registro.width()) return;
-    for (const auto& [inicio, largura] : registro.overflows(c))
-      run.registrar(mensagem::campoExcedido(registro.name(), inicio, inicio + largura - 1), r);
+    verificacao::camposExcedidos(run, r, registro.name(), registro.overflows(c));
   }
 
   bool validarDocumento_ = false;

@@ -510,15 +510,12 @@ class Pagfor : public Layout {
       verificacao::valoresNegativos(run, r, valores);
       // Padding never cuts: a value longer than its field would shift the rest of the record (a negative
       // amount, logged already, is not counted twice).
-      if (!verificacao::algumValorNegativo(valores) && registro.build(c).size() != registro.width())
-        for (const auto& [inicio, largura] : registro.overflows(c))
-          run.registrar(mensagem::campoExcedido(registro.name(), inicio, inicio + largura - 1), r);
+      if (!verificacao::algumValorNegativo(valores))
+        verificacao::camposExcedidos(run, r, registro.name(), registro.overflows(c));
     }
     if (primeiraLinha_) {
       primeiraLinha_ = false;
-      if (header().build(c).size() != header().width())
-        for (const auto& [inicio, largura] : header().overflows(c))
-          run.registrar(mensagem::campoExcedido(header().name(), inicio, inicio + largura - 1), r);
+      verificacao::camposExcedidos(run, r, header().name(), header().overflows(c));
     }
   }
 

@@ -76,6 +76,9 @@ TEST(RecordFields, WritesAmountsInCentsAndDatesInTheirFormat) {
   EXPECT_EQ(field(QStringLiteral("2026-01-05 10:00:00"), 6, N, {date("DDMMYY")}), QStringLiteral("050126"));
   // A missing date is written as zeros.
   EXPECT_EQ(field(QDate(), 8, N, {date("DDMMYYYY")}), QStringLiteral("00000000"));
+  // A year of five digits is written whole: the field outgrows its width and the check refuses it.
+  EXPECT_EQ(field(QDate(12026, 1, 5), 8, N, {date("DDMMYYYY")}), QStringLiteral("050112026"));
+  EXPECT_EQ(field(QDate(926, 1, 5), 8, N, {date("YYYYMMDD")}), QStringLiteral("09260105"));
 }
 
 TEST(RecordFields, BuildsARecordFromItsTable) {
@@ -114,6 +117,32 @@ TEST(RecordFields, ListsTheAmountsItWrites) {
   EXPECT_EQ(amounts[0].toString(), QStringLiteral("-1.25"));
   EXPECT_EQ(amounts[1].toString(), QStringLiteral("12.50"));
   EXPECT_EQ(amounts[2].toString(), QStringLiteral("3.00"));
+}
+
+// The fields too long for their width, as the size check reports them: it looks only at the fields whose
+// text may outgrow their width, so each kind of field is shown here too long or bounded.
+TEST(RecordFields, ReportsTheFieldsLongerThanTheirWidth) {
+  const QString longText = QStringLiteral("ABCDEFGHIJ");
+  auto text = [&longText](const Empty&) -> FieldValue { return longText; };
+  const Record<Empty> record{
+      "Teste",
+      26,
+      {
+          {1, 3, A, text, {cut(3)}},                   // bounded by its cut: never too long
+          {4, 2, A, text, {chars(2, 3), upper()}},     // bounded by its range of characters
+          {6, 4, A, text, {trim(), cut(6)}},           // a cut wider than the field bounds nothing
+          {10, 2, N, fixed(QStringLiteral("123"))},    // a fixed text too long
+          {12, 5, A, text, {cut(9), normalised()}},    // accents taken off keep the length
+          {17, 8, N, fixed(QStringLiteral("9")), {}},  // a fixed text that fits
+          {25, 2, N, [](const Empty&) -> FieldValue { return QDate(2026, 1, 5); }, {date("DDMMYY"), cut(2)}},
+      }};
+  EXPECT_EQ(record.overflows(Empty{}), (std::vector<std::pair<int, int>>{{6, 4}, {10, 2}, {12, 5}}));
+  EXPECT_EQ(record.build(Empty{}).size(), 26 + 2 + 1 + 4);
+  const std::vector<std::pair<Transform, int>> cases = {
+      {cut(5), 5}, {chars(3, 4), 2}, {trim(), -1}, {cents(15), -1}, {date("DDMMYYYY"), -1}, {document(), -1}};
+  for (const auto& [transform, longest] : cases) EXPECT_EQ(longestText({transform}), longest);
+  EXPECT_EQ(longestText({cut(4), digits(), upper(), normalised(), trim()}), 4);
+  EXPECT_EQ(longestText({cut(4), zeros15()}), -1);
 }
 
 }  // namespace
