@@ -4,18 +4,6 @@ namespace banking::remessa::sql {
 
 namespace {
 
-// The digits of a CNPJ/CPF (and the letters of an alphanumeric CNPJ): all but the last two right-padded with
-// "0" to 13, then the last two (a CPF's nine base digits, four zeros and its two check digits). Written so
-// that every engine gives the same text: no negative SUBSTR length, and no padding of an empty text (which
-// is null for the host's database, so its padding is empty too).
-QString documentoPreenchido(const QString& column) {
-  const QString digits = QStringLiteral("so_documento(%1)").arg(column);
-  return QStringLiteral(
-             "CASE WHEN LENGTH(%1) > 2 THEN rpad(SUBSTR(%1, 1, LENGTH(%1) - 2), 13, '0') ELSE '' END || "
-             "COALESCE(SUBSTR(%1, LENGTH(%1) - 1, 2), '')")
-      .arg(digits);
-}
-
 // The account number followed by all but the last character of its check digit when the digit has more
 // than one character; the plain number otherwise.
 QString contaComDigito(const QString& conta, const QString& digito) {
@@ -106,8 +94,8 @@ const QString kZero = QStringLiteral("CAST(0 AS NUMERIC(15, 2))");
 const QString kNullText = QStringLiteral("CAST(NULL AS VARCHAR(100))");
 
 QStringList arquivo() {
-  const QString cpfFornecedor = documentoPreenchido(QStringLiteral("F.CGC"));
-  const QString cpfFavorecido = documentoPreenchido(QStringLiteral("M.CNPJ_FAVORECIDO"));
+  const QString cpfFornecedor = QStringLiteral("documento_preenchido(F.CGC)");
+  const QString cpfFavorecido = QStringLiteral("documento_preenchido(M.CNPJ_FAVORECIDO)");
   const QString digitoConta = QStringLiteral("TRIM(M.DIGITO_CONTA_CORRENTE)");
   return {
       QStringLiteral("SELECT /*PRG# 3613*/ V.*,"),

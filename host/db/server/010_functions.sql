@@ -60,6 +60,20 @@ CREATE OR REPLACE FUNCTION public.so_documento(value text) RETURNS text LANGUAGE
               ELSE upper(regexp_replace(value, '[./ -]', '', 'g')) END
 $$;
 
+-- A CPF or CNPJ as the payment rows carry it: so_documento's characters, all but the last two padded on the
+-- right with "0" (or cut) to 13, then the last two (a CPF's nine digits, four zeros and its two check
+-- digits); a document of two characters or fewer as it is, and an empty text for null. A function of its
+-- own, so that so_documento runs once per value: written in one expression, the server would run it for
+-- each of the five places the expression reads it.
+CREATE OR REPLACE FUNCTION public.documento_preenchido(value text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  characters text := public.so_documento(value);
+BEGIN
+  RETURN CASE WHEN length(characters) > 2 THEN rpad(substr(characters, 1, length(characters) - 2), 13, '0')
+              ELSE '' END || COALESCE(substr(characters, length(characters) - 1, 2), '');
+END
+$$;
+
 -- The session's current company: a setting of the session, gone with it.
 CREATE OR REPLACE FUNCTION public.get_empresa() RETURNS bigint LANGUAGE sql STABLE AS $$
   SELECT CAST(NULLIF(current_setting('banking.empresa', true), '') AS bigint)

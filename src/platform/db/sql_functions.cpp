@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <memory>
-
 #include <QSqlDriver>
 #include <QString>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -218,18 +218,9 @@ void fnSoNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // out), upper-cased; the digits alone for anything else. It runs several times for every payment of a
 // batch, so it reads the UTF-8 bytes as they are: a byte outside ASCII is never a digit, a letter or
 // punctuation, and it makes the text no alphanumeric CNPJ.
-void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const int size = sqlite3_value_bytes(argv[0]);
-  // The digits are at most as many as the bytes: a document fits the buffer on the stack.
-  char small[64];
-  std::unique_ptr<char[]> large;
-  char* digits = small;
-  if (size > int(sizeof small)) {
-    large = std::make_unique<char[]>(size_t(size));
-    digits = large.get();
-  }
+// The characters so_documento gives for a text of `size` bytes, written to `out` (room for `size` of them
+// and 14 at least); how many.
+int documentCharacters(const char* text, int size, char* out) {
   int count = 0;
   char cnpj[14];
   int length = 0;  // characters of the text once its punctuation is left out
@@ -240,7 +231,7 @@ void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (c == '.' || c == '-' || c == '/' || c == ' ') continue;
     const bool digit = c >= '0' && c <= '9';
     const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (digit) digits[count++] = c;
+    if (digit) out[count++] = c;
     if (!shape) continue;
     if (length >= 14 || !(digit || (isLetter && length < 12))) {
       shape = false;
@@ -249,8 +240,44 @@ void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
     letter = letter || isLetter;
     cnpj[length++] = upperAscii(c);
   }
-  if (shape && letter && length == 14) return sqlite3_result_text(ctx, cnpj, 14, SQLITE_TRANSIENT);
-  sqlite3_result_text(ctx, digits, count, SQLITE_TRANSIENT);
+  if (!(shape && letter && length == 14)) return count;
+  std::copy(cnpj, cnpj + 14, out);
+  return 14;
+}
+
+// A document's characters (documentCharacters) for the argument, kept on the stack when they fit.
+struct DocumentArgument {
+  QVarLengthArray<char, 64> characters;
+  int count = 0;
+
+  explicit DocumentArgument(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    characters.resize(std::max(size, 14));
+    count = documentCharacters(text, size, characters.data());
+  }
+};
+
+void fnSoDocumento(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  const DocumentArgument document(argv[0]);
+  sqlite3_result_text(ctx, document.characters.data(), document.count, SQLITE_TRANSIENT);
+}
+
+// A CPF or CNPJ as the payment rows carry it: so_documento's characters, all but the last two padded on the
+// right with "0" (or cut) to 13, then the last two (a CPF's nine digits, four zeros and its two check
+// digits); a document of two characters or fewer as it is, and an empty text for null.
+void fnDocumentoPreenchido(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+  const DocumentArgument document(argv[0]);
+  const char* characters = document.characters.data();
+  if (document.count <= 2) return sqlite3_result_text(ctx, characters, document.count, SQLITE_TRANSIENT);
+  char padded[15];
+  const int head = std::min(document.count - 2, 13);
+  std::copy(characters, characters + head, padded);
+  std::fill(padded + head, padded + 13, '0');
+  std::copy(characters + document.count - 2, characters + document.count, padded + 13);
+  sqlite3_result_text(ctx, padded, 15, SQLITE_TRANSIENT);
 }
 
 void fnGetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -355,6 +382,7 @@ void registerSqlFunctions(QSqlDatabase& db) {
   add(h, "lower", 1, fnLower, nullptr, pure);
   add(h, "so_numero", 1, fnSoNumero, nullptr, pure);
   add(h, "so_documento", 1, fnSoDocumento, nullptr, pure);
+  add(h, "documento_preenchido", 1, fnDocumentoPreenchido, nullptr, pure);
   add(h, "dias_entre", 2, fnDiasEntre, nullptr, pure);
   add(h, "set_nls_parameters", 0, fnNoop);
   add(h, "mensagem_erro", 1, fnMensagemErro);

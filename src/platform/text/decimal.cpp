@@ -1,8 +1,9 @@
 #include "platform/text/decimal.h"
 
 #include <QMetaType>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -107,9 +108,12 @@ Decimal Decimal::fromDouble(double value) {
   if (!std::isfinite(value)) throw Error(QStringLiteral("Valor numérico inválido: %1").arg(value));
   if (value == 0) return Decimal();
 
-  // "-d.dddddddddddddde+NN": the 15 significant digits and the decimal exponent of the value.
+  // "-d.dddddddddddddde+NN": the 15 significant digits and the decimal exponent of the value, as printf's
+  // "%.14e" writes them.
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", value);
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14);
+  *written.ptr = '\0';
   char* exponentMark = std::strchr(buffer, 'e');
   const int exponent = std::atoi(exponentMark + 1);
   Wide mantissa = 0;

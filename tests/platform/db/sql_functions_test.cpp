@@ -50,5 +50,28 @@ TEST_F(SqlFunctionsTest, DocumentKeepsTheLettersOfAnAlphanumericCnpj) {
   EXPECT_TRUE(scalar(QStringLiteral("SELECT so_documento(NULL) FROM DUAL")).isNull());
 }
 
+// The document as the payment rows carry it: all but its last two characters padded with zeros (or cut)
+// to 13, then the last two.
+TEST_F(SqlFunctionsTest, PaddedDocumentKeepsItsLastTwoCharactersAtTheEnd) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"529.982.247-25", "529982247000025"},       // a CPF: nine digits, four zeros, check digits
+      {"12.345.678/0001-95", "123456780001095"},   // a numeric CNPJ
+      {"12.abc.345/01de-35", "12ABC34501DE035"},   // an alphanumeric CNPJ keeps its letters
+      {"1234567890123456789", "123456789012389"},  // too long: cut to 13, then the last two
+      {"123", "100000000000023"},
+      {"12", "12"},  // two characters or fewer stay as they are
+      {"7", "7"},
+      {"", ""},
+  };
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(scalar(QStringLiteral("SELECT documento_preenchido(?) FROM DUAL"), {QString::fromUtf8(value)})
+                  .toString(),
+              QString::fromUtf8(expected))
+        << value;
+  const QVariant none = scalar(QStringLiteral("SELECT documento_preenchido(NULL) FROM DUAL"));
+  EXPECT_FALSE(none.isNull());
+  EXPECT_EQ(none.toString(), QString());
+}
+
 }  // namespace
 }  // namespace banking
