@@ -119,8 +119,9 @@ void HostDatabase::createSchema(QSqlDatabase& db) {
         if (!q.exec(QStringLiteral("CREATE SCHEMA ") + schema.toLower())) throw DbError(q.lastError().text());
       }
     runResourceFolder(db, QStringLiteral(":/host/db/schema"));
-    // What the embedded engine registers with every connection, and the application role.
-    if (server) runResourceFolder(db, QStringLiteral(":/host/db/server"));
+    // Each engine's own objects: the server's functions (what the embedded engine registers with every
+    // connection) and application role, and either engine's views of the session rows.
+    runResourceFolder(db, server ? QStringLiteral(":/host/db/server") : QStringLiteral(":/host/db/embedded"));
   } catch (...) {
     db.rollback();
     throw;

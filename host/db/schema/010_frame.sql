@@ -34,10 +34,15 @@ CREATE TABLE zelqa.MENSAGEM_ERRO (
   MENSAGEM_USUARIO VARCHAR(2000) NOT NULL
 );
 
-CREATE TABLE zelqa.CLAUSULA_IN (
+-- The keys the host chooses for a screen (NUMERO under CHAVE), every session's: each session reads and
+-- writes only its own through the view CLAUSULA_IN (made per engine, with SESSAO = sessao_id()), so that
+-- workstations printing at the same time never pick up each other's choices.
+CREATE TABLE zelqa.CLAUSULA_IN_SESSOES (
+  SESSAO VARCHAR(40) NOT NULL,
   CHAVE INTEGER,
   NUMERO INTEGER
 );
+CREATE INDEX zelqa.CLAUSULA_IN_SESSOES_CHAVE ON CLAUSULA_IN_SESSOES (SESSAO, CHAVE);
 
 CREATE TABLE zelqa_fis.EMPRESA (
   CODIGO_EMPRESA INTEGER PRIMARY KEY,
@@ -65,8 +70,10 @@ CREATE TABLE zelqa_fis.INCONSISTENCIA_CONTABILIZACAO (
 );
 
 -- The accounting package's session rows: what a failed posting found, until grava_inconsistencia
--- publishes them and zera_inconsistencia forgets them.
-CREATE TABLE zelqa_fis.INCONSISTENCIA_SESSAO (
+-- publishes them and zera_inconsistencia forgets them. Every session's, each one's own seen through the
+-- view INCONSISTENCIA_SESSAO (made per engine, as CLAUSULA_IN).
+CREATE TABLE zelqa_fis.INCONSISTENCIA_SESSOES (
+  SESSAO VARCHAR(40) NOT NULL,
   CODIGO_EMPRESA INTEGER,
   DATA DATE,
   CHAVE INTEGER,

@@ -4,6 +4,7 @@
 
 #include <QSqlDriver>
 #include <QString>
+#include <QUuid>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
@@ -25,6 +26,8 @@ std::function<QDateTime()>& clockRef() {
 struct SessionState {
   sqlite3_int64 empresa = 0;
   bool empresaSet = false;
+  // The connection's id among the sessions that share the session tables: random, as a server's is.
+  QByteArray sessao = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
 };
 
 // a to z upper-cased, any other byte as it is (no locale: these run for every row).
@@ -293,6 +296,11 @@ void fnSetEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int64(ctx, state->empresa);
 }
 
+void fnSessaoId(sqlite3_context* ctx, int, sqlite3_value**) {
+  const auto* state = static_cast<SessionState*>(sqlite3_user_data(ctx));
+  sqlite3_result_text(ctx, state->sessao.constData(), int(state->sessao.size()), SQLITE_TRANSIENT);
+}
+
 void fnNoop(sqlite3_context* ctx, int, sqlite3_value**) {
   sqlite3_result_int(ctx, 0);
 }
@@ -397,6 +405,7 @@ void registerSqlFunctions(QSqlDatabase& db) {
     throw DbError(QStringLiteral("Não foi possível registrar a função get_empresa."));
   }
   add(h, "set_empresa", 1, fnSetEmpresa, state);
+  add(h, "sessao_id", 0, fnSessaoId, state);
 }
 
 }  // namespace banking::db

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QSqlError>
 #include <QTemporaryDir>
 
 #include "platform/db/database.h"
 #include "platform/db/embedded_store.h"
+#include "platform/db/open_location.h"
 #include "platform/db/password_hash.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_functions.h"
@@ -79,9 +81,49 @@ TEST_F(QueryTest, ReRunsWithNewValuesAndWalksRows) {
   q.bind(QStringLiteral("CHAVE"), 3);
   q.open();
   EXPECT_TRUE(q.eof());
-  db::Query del(session, {QStringLiteral("DELETE FROM zelqa.CLAUSULA_IN WHERE CHAVE = :c")});
+  // The rows a statement changed, counted in a table (the session view's triggers count none on the embedded
+  // engine).
+  db::Query del(session, {QStringLiteral("DELETE FROM zelqa.CLAUSULA_IN_SESSOES WHERE CHAVE = :c")});
   del.bind(QStringLiteral("c"), 1);
   EXPECT_EQ(del.execute(), 2);
+}
+
+// The host's keys for a screen (CLAUSULA_IN) and the accounting package's session rows
+// (INCONSISTENCIA_SESSAO) belong to the session that wrote them: another workstation on the same database
+// neither sees them nor deletes them, and publishing or forgetting the inconsistencies touches only its own.
+TEST_F(QueryTest, SessionRowsAreEachSessionsOwn) {
+  exec(QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1), (0, 2)"));
+  exec(
+      QStringLiteral("INSERT INTO zelqa_fis.INCONSISTENCIA_SESSAO (CODIGO_EMPRESA, CHAVE, DESCRICAO_ERRO) "
+                     "VALUES (1, 7, 'minha')"));
+  const QString otherName = QStringLiteral("other-workstation");
+  {
+    QSqlDatabase other = db::openLocation(otherName, location, false);
+    auto run = [&other](const QString& sql) {
+      QSqlQuery q(other);
+      EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+      return q.next() ? q.value(0) : QVariant();
+    };
+    EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM zelqa.CLAUSULA_IN")).toInt(), 0);
+    run(QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 3)"));
+    run(QStringLiteral("DELETE FROM zelqa.CLAUSULA_IN WHERE CHAVE = 0"));
+    run(QStringLiteral("INSERT INTO zelqa.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 4)"));
+    EXPECT_EQ(run(QStringLiteral("SELECT SUM(NUMERO) FROM zelqa.CLAUSULA_IN WHERE CHAVE = 0")).toInt(), 4);
+    EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM zelqa_fis.INCONSISTENCIA_SESSAO")).toInt(), 0);
+    run(
+        QStringLiteral("INSERT INTO zelqa_fis.INCONSISTENCIA_SESSAO (CODIGO_EMPRESA, CHAVE, DESCRICAO_ERRO) "
+                       "VALUES (1, 8, 'outra')"));
+    run(QStringLiteral("SELECT grava_inconsistencia() FROM DUAL"));
+    run(QStringLiteral("SELECT zera_inconsistencia() FROM DUAL"));
+    other.close();
+  }
+  QSqlDatabase::removeDatabase(otherName);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(NUMERO) FROM zelqa.CLAUSULA_IN WHERE CHAVE = 0")).toInt(), 3);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT DESCRICAO_ERRO FROM zelqa_fis.INCONSISTENCIA_SESSAO")).toString(),
+            QStringLiteral("minha"));
+  EXPECT_EQ(
+      scalar(QStringLiteral("SELECT DESCRICAO_ERRO FROM zelqa_fis.INCONSISTENCIA_CONTABILIZACAO")).toString(),
+      QStringLiteral("outra"));
 }
 
 TEST_F(QueryTest, ManyRowsReadTheSameValuesAsTheDriver) {
