@@ -3,8 +3,8 @@
 #include <QMetaType>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
