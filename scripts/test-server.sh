@@ -10,7 +10,4 @@ cluster=$(mktemp -d /tmp/banking-pg.XXXXXX)
 trap 'scripts/pg-throwaway.sh stop "$cluster"' EXIT
 BANKING_TEST_SERVER=$(scripts/pg-throwaway.sh start "$cluster")
 export BANKING_TEST_SERVER QT_QPA_PLATFORM=offscreen
-# Tests that replace the server clock inside the test process, which a server's own connections of the
-# command line do not see.
-not_yet='CliInProcessTest\.ScreenJobsPassTheServerClockGuardOfTheExports'
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" -E "$not_yet"
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"

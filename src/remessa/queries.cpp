@@ -158,7 +158,13 @@ QStringList arquivo() {
       QStringLiteral("       CASE WHEN M.CODIGO_BANCO_MODALIDADE = 33 THEN M.TIPO_CONTA"),
       QStringLiteral("            WHEN M.TIPO_CONTA = 'CC' THEN '1'"),
       QStringLiteral("            WHEN M.TIPO_CONTA = 'PP' THEN '2'"),
-      QStringLiteral("            ELSE CAST(CAST(M.TIPO_CONTA AS INTEGER) AS VARCHAR(10)) END TIPO_CONTA,"),
+      // Any other type as its number; a type that is no whole number (letters, a sign) has none, on every
+      // engine (one engine would read a number off its first digits, another would fail the statement).
+      QStringLiteral("            ELSE CAST(CAST(CASE WHEN LENGTH(TRIM(M.TIPO_CONTA)) BETWEEN 1 AND 9"),
+      QStringLiteral("                                 AND so_numero(M.TIPO_CONTA) = TRIM(M.TIPO_CONTA)"),
+      QStringLiteral(
+          "                                THEN TRIM(M.TIPO_CONTA) END AS INTEGER) AS VARCHAR(10))"),
+      QStringLiteral("       END TIPO_CONTA,"),
       QStringLiteral("       M.CODIGO_BANCO_FORNECEDOR,"),
       QStringLiteral("       CAST(M.CODIGO_AGENCIA_FORNECEDOR AS VARCHAR(10)) CODIGO_AGENCIA_FORNECEDOR,"),
       QStringLiteral("       M.DIGITO_AGENCIA_FORNECEDOR, M.CONTA_CORRENTE, M.DIGITO_CONTA_CORRENTE,"),

@@ -62,6 +62,7 @@ TEST_F(CliInProcessTest, ScreenJobsPassTheServerClockGuardOfTheExports) {
     qputenv("BANKING_PASSWORD", "ana-demo-2026");
     // Four hours apart: refused before anything else happens, with the exports' warning.
     db::setServerClock([now] { return now.addSecs(-4 * 3600); });
+    pinServerClock();
     ::testing::internal::CaptureStderr();
     const int refused = run();
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -75,6 +76,7 @@ TEST_F(CliInProcessTest, ScreenJobsPassTheServerClockGuardOfTheExports) {
   }
   // Three hours apart is still inside the window.
   db::setServerClock([now] { return now.addSecs(-3 * 3600 + 60); });
+  pinServerClock();
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(cli::runBatches({QStringLiteral("banking batches"), QStringLiteral("--db"), location,

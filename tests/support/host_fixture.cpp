@@ -49,10 +49,15 @@ bool HostFixture::onServer() {
 }
 
 void HostFixture::pinServerClock() {
-  // The server's sysdate() is its own clock; a test that replaced the embedded engine's pins it the same way.
-  if (onServer() && db::serverClockReplaced())
-    exec(QStringLiteral("SELECT set_config('banking.clock', ?, false)"),
-         {db::serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+  // The server's sysdate() is its own clock; a test that replaced the embedded engine's pins it the same way:
+  // for this session, and as the test database's default for the sessions opened afterwards (the command
+  // line's own connections), as the embedded engine's replaced clock holds for every connection.
+  if (!onServer() || !db::serverClockReplaced()) return;
+  const QString stamp = db::serverNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  exec(QStringLiteral("SELECT set_config('banking.clock', ?, false)"), {stamp});
+  const auto address = db::parseServerLocation(location);
+  ASSERT_TRUE(address.has_value());
+  exec(QStringLiteral("ALTER DATABASE \"%1\" SET banking.clock = '%2'").arg(address->database, stamp));
 }
 
 void HostFixture::seedDemo() {

@@ -46,5 +46,29 @@ TEST_F(PaymentRowsTest, ReadThroughTheEngineAsTheDriverReadsThem) {
   EXPECT_GT(compared, 50);
 }
 
+// The account type the layouts write (TIPO_CONTA): "CC" as 1, "PP" as 2, a number as its number, and no
+// number at all for a type that is not a whole number, the same on every engine.
+TEST_F(PaymentRowsTest, AccountTypeIsItsNumberOrNone) {
+  db::Database session(QStringLiteral("Data_Base"));
+  session.attachHandle(db);
+  const std::pair<QVariant, const char*> cases[] = {
+      {QStringLiteral("CC"), "1"},  {QStringLiteral("PP"), "2"}, {QStringLiteral("01"), "1"},
+      {QStringLiteral("12"), "12"}, {QStringLiteral(" 3"), "3"}, {QStringLiteral("XX"), ""},
+      {QStringLiteral("1A"), ""},   {QStringLiteral("-1"), ""},  {QVariant(), ""},
+  };
+  qint64 batch = 950;
+  for (const auto& [type, expected] : cases) {
+    addBatch(++batch, {2002}, {{QStringLiteral("M.TIPO_CONTA"), type}});
+    db::Query q(session, {});
+    q.setSql(remessa::sql::arquivo());
+    q.bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), batch);
+    q.bind(QStringLiteral("DATA_PAGAMENTO"), QDate(2026, 12, 21));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.value(QStringLiteral("TIPO_CONTA")).toString(), QString::fromLatin1(expected))
+        << type.toString().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace banking::testing
