@@ -62,7 +62,13 @@ void appendText(QByteArray& out, QStringView text) {
     ascii = ascii && u < 0x80;
   }
   if (quoted) out += '"';
-  if (ascii) {
+  if (ascii && !quoted) {
+    // Nearly every cell: one byte per character, written in place (no quote to double).
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* byte = out.data() + at;
+    for (QChar c : text) *byte++ = char(c.unicode());
+  } else if (ascii) {
     for (QChar c : text) {
       if (c == u'"') out += '"';
       out += char(c.unicode());

@@ -16,9 +16,13 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 constexpr char kUnmappable = '?';
 
-char16_t decode(unsigned char byte) {
-  return (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : char16_t(byte);
-}
+// The character of every byte, looked up without a branch: reading a file decodes every byte of it.
+constexpr std::array<char16_t, 256> kDecode = [] {
+  std::array<char16_t, 256> table{};
+  for (std::size_t byte = 0; byte < table.size(); ++byte)
+    table[byte] = (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : char16_t(byte);
+  return table;
+}();
 
 // The byte of a character, or '?'.
 char encode(char16_t c) {
@@ -66,7 +70,7 @@ void fromWindows1252(QByteArrayView bytes, QString& out) {
   out.resize(bytes.size());
   char16_t* dest = reinterpret_cast<char16_t*>(out.data());
   const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (qsizetype i = 0; i < bytes.size(); ++i) dest[i] = decode(src[i]);
+  for (qsizetype i = 0; i < bytes.size(); ++i) dest[i] = kDecode[src[i]];
 }
 
 }  // namespace banking::text
