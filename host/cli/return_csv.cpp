@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLatin1String>
 #include <array>
+#include <string>
 
 namespace banking::cli {
 
@@ -11,9 +12,9 @@ namespace {
 using host::MemoryReturnGrid;
 using host::ReturnGridColumn;
 
-constexpr qsizetype kFlushAt = 1 << 16;
+constexpr std::size_t kFlushAt = 1 << 16;
 
-void appendNumber(QByteArray& out, qint64 units, bool amount) {
+void appendNumber(std::string& out, qint64 units, bool amount) {
   // Unsigned, so that the most negative value has a magnitude too.
   const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
   if (units < 0) out += '-';
@@ -34,15 +35,15 @@ void appendNumber(QByteArray& out, qint64 units, bool amount) {
   }
 }
 
-void appendTwoDigits(QByteArray& out, int n) {
+void appendTwoDigits(std::string& out, int n) {
   out += char('0' + n / 10);
   out += char('0' + n % 10);
 }
 
-void appendDate(QByteArray& out, const QDate& date) {
+void appendDate(std::string& out, const QDate& date) {
   const int year = date.year();
   if (year < 0 || year > 9999) {
-    out += QByteArray::number(year);
+    out += std::to_string(year);
   } else {
     appendTwoDigits(out, year / 100);
     appendTwoDigits(out, year % 100);
@@ -53,7 +54,7 @@ void appendDate(QByteArray& out, const QDate& date) {
   appendTwoDigits(out, date.day());
 }
 
-void appendText(QByteArray& out, QStringView text) {
+void appendText(std::string& out, QStringView text) {
   bool quoted = false;
   bool ascii = true;
   for (QChar c : text) {
@@ -64,8 +65,8 @@ void appendText(QByteArray& out, QStringView text) {
   if (quoted) out += '"';
   if (ascii && !quoted) {
     // Nearly every cell: one byte per character, written in place (no quote to double).
-    const qsizetype at = out.size();
-    out.resize(at + text.size());
+    const std::size_t at = out.size();
+    out.resize(at + std::size_t(text.size()));
     char* byte = out.data() + at;
     for (QChar c : text) *byte++ = char(c.unicode());
   } else if (ascii) {
@@ -88,7 +89,8 @@ void appendText(QByteArray& out, QStringView text) {
 void writeReturnCsv(std::ostream& out, const MemoryReturnGrid& grid) {
   const int columns = MemoryReturnGrid::columnCount();
   std::array<bool, host::kReturnGridColumns.size()> amount{};
-  QByteArray buffer;
+  // A text of the standard library: appending a character is inline, and a row appends many.
+  std::string buffer;
   buffer.reserve(kFlushAt + 4096);
   for (int c = 0; c < columns; ++c) {
     const char* name = MemoryReturnGrid::columnInfo(c).name;
@@ -115,11 +117,11 @@ void writeReturnCsv(std::ostream& out, const MemoryReturnGrid& grid) {
     }
     buffer += '\n';
     if (buffer.size() >= kFlushAt) {
-      out.write(buffer.constData(), buffer.size());
-      buffer.resize(0);  // keeps its room
+      out.write(buffer.data(), std::streamsize(buffer.size()));
+      buffer.clear();  // keeps its room
     }
   }
-  out.write(buffer.constData(), buffer.size());
+  out.write(buffer.data(), std::streamsize(buffer.size()));
   out.flush();
 }
 
