@@ -79,10 +79,11 @@ void RowCursor::newRow(int columns) {
 void RowCursor::sort(const std::vector<int>& columns) {
   // The key values of every row, one row's after another.
   std::vector<SortValue> keys;
-  for (bool row = rewind(); row; row = next())
+  int rows = 0;
+  for (bool row = rewind(); row; row = next(), ++rows)
     for (int column : columns) keys.emplace_back(value(column));
   const size_t width = columns.size();
-  std::vector<int> order(width == 0 ? 0 : keys.size() / width);
+  std::vector<int> order(static_cast<size_t>(rows));
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&keys, width](int a, int b) {
     for (size_t k = 0; k < width; ++k) {
