@@ -69,14 +69,8 @@ void appendText(std::string& out, QStringView text) {
     out.resize(at + std::size_t(text.size()));
     char* byte = out.data() + at;
     for (QChar c : text) *byte++ = char(c.unicode());
-  } else if (ascii) {
-    for (QChar c : text) {
-      if (c == u'"') out += '"';
-      out += char(c.unicode());
-    }
   } else {
-    const QByteArray utf8 = text.toUtf8();
-    for (char c : utf8) {
+    for (char c : text.toUtf8()) {
       if (c == '"') out += '"';
       out += c;
     }

@@ -9,37 +9,39 @@ namespace banking::remessa {
 
 namespace {
 
-// DDMMYYYY, YYYYMMDD or DDMMYY; zeros of the format's length for a missing date.
+// DDMMYYYY, YYYYMMDD or DDMMYY; zeros of the format's length for a missing date. A year outside four digits
+// is written as it stands, which makes the field too long for the check to refuse.
 QString formatDate(const QDate& date, const QString& format) {
   if (!date.isValid()) return QString(format.size(), QLatin1Char('0'));
+  QString out;
+  out.reserve(10);
+  auto twoDigits = [&out](int n) {
+    out += QChar(u'0' + n / 10);
+    out += QChar(u'0' + n % 10);
+  };
   const int year = date.year();
-  if (year < 0 || year > 9999) {
-    // Outside four digits: the year as it stands, which makes the field too long for the check to refuse.
-    const QString y = QString::number(year).rightJustified(4, QLatin1Char('0'));
-    const QString dd = QString::number(date.day()).rightJustified(2, QLatin1Char('0'));
-    const QString mm = QString::number(date.month()).rightJustified(2, QLatin1Char('0'));
-    if (format == QLatin1String("YYYYMMDD")) return y + mm + dd;
-    if (format == QLatin1String("DDMMYY")) return dd + mm + y.right(2);
-    return dd + mm + y;
-  }
-  char16_t out[8];
-  auto put = [&out](int at, int value, int digits) {
-    for (int i = digits - 1; i >= 0; --i, value /= 10) out[at + i] = char16_t(u'0' + value % 10);
+  const bool fourDigits = year >= 0 && year <= 9999;
+  const QString longYear = fourDigits ? QString() : QString::number(year).rightJustified(4, QLatin1Char('0'));
+  auto wholeYear = [&] {
+    if (!fourDigits) return void(out += longYear);
+    twoDigits(year / 100);
+    twoDigits(year % 100);
   };
   if (format == QLatin1String("YYYYMMDD")) {
-    put(0, year, 4);
-    put(4, date.month(), 2);
-    put(6, date.day(), 2);
-    return QString(reinterpret_cast<const QChar*>(out), 8);
+    wholeYear();
+    twoDigits(date.month());
+    twoDigits(date.day());
+    return out;
   }
-  put(0, date.day(), 2);
-  put(2, date.month(), 2);
-  if (format == QLatin1String("DDMMYY")) {
-    put(4, year % 100, 2);
-    return QString(reinterpret_cast<const QChar*>(out), 6);
-  }
-  put(4, year, 4);
-  return QString(reinterpret_cast<const QChar*>(out), 8);
+  twoDigits(date.day());
+  twoDigits(date.month());
+  if (format != QLatin1String("DDMMYY"))
+    wholeYear();
+  else if (fourDigits)
+    twoDigits(year % 100);
+  else
+    out += longYear.right(2);
+  return out;
 }
 
 QDate asDate(const FieldValue& value) {

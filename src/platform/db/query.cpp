@@ -100,11 +100,12 @@ Query::~Query() = default;
 void Query::setManyRows(bool manyRows) {
   close();
   manyRows_ = manyRows;
+  if (!manyRows) rowOrder_.clear();  // only a many-rows query puts its rows in an order
   prepared_ = false;
 }
 
 void Query::setRowOrder(const QStringList& columns) {
-  if (columns == rowOrder_ && (manyRows_ || columns.isEmpty())) return;
+  if (columns == rowOrder_) return;
   close();
   rowOrder_ = columns;
   if (!columns.isEmpty()) manyRows_ = true;

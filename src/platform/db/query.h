@@ -44,7 +44,7 @@ class Query {
   // A many-rows query whose rows come in the order of these columns, put in it as they are read
   // (RowCursor::sort) instead of by the engine: a server sorts wide rows by writing them all out once more,
   // where here only the keys are compared. Texts compare by their characters whatever the server's
-  // collation. An empty list leaves the order to the statement.
+  // collation. An empty list (or setManyRows(false)) leaves the order to the statement.
   void setRowOrder(const QStringList& columns);
 
   void add(const QString& line);

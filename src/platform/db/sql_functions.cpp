@@ -220,9 +220,8 @@ void fnSoNumero(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // CNPJ (12 digits or letters, one at least a letter, then 2 digits, once '.', '-', '/' and blanks are left
 // out), upper-cased; the digits alone for anything else. It runs several times for every payment of a
 // batch, so it reads the UTF-8 bytes as they are: a byte outside ASCII is never a digit, a letter or
-// punctuation, and it makes the text no alphanumeric CNPJ.
-// The characters so_documento gives for a text of `size` bytes, written to `out` (room for `size` of them
-// and 14 at least); how many.
+// punctuation, and it makes the text no alphanumeric CNPJ. The characters for a text of `size` bytes are
+// written to `out` (room for `size` of them and 14 at least); how many.
 int documentCharacters(const char* text, int size, char* out) {
   int count = 0;
   char cnpj[14];
