@@ -41,7 +41,10 @@ void appendTwoDigits(std::string& out, int n) {
 }
 
 void appendDate(std::string& out, const QDate& date) {
-  const int year = date.year();
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  date.getDate(&year, &month, &day);  // one conversion from the Julian day, not three
   if (year < 0 || year > 9999) {
     out += std::to_string(year);
   } else {
@@ -49,9 +52,9 @@ void appendDate(std::string& out, const QDate& date) {
     appendTwoDigits(out, year % 100);
   }
   out += '-';
-  appendTwoDigits(out, date.month());
+  appendTwoDigits(out, month);
   out += '-';
-  appendTwoDigits(out, date.day());
+  appendTwoDigits(out, day);
 }
 
 void appendText(std::string& out, QStringView text) {
@@ -94,18 +97,19 @@ void writeReturnCsv(std::ostream& out, const MemoryReturnGrid& grid) {
   }
   buffer += '\n';
   for (int r = 0; r < grid.recordCount(); ++r) {
+    const MemoryReturnGrid::Cells row = grid.cells(r);
     for (int c = 0; c < columns; ++c) {
       if (c > 0) buffer += ',';
-      if (grid.isNull(r, c)) continue;
+      if (row.isNull(c)) continue;
       switch (MemoryReturnGrid::columnInfo(c).kind) {
         case ReturnGridColumn::Number:
-          appendNumber(buffer, grid.number(r, c)->units(), amount[std::size_t(c)]);
+          appendNumber(buffer, row.units(c), amount[std::size_t(c)]);
           break;
         case ReturnGridColumn::Text:
-          appendText(buffer, grid.textView(r, c));
+          appendText(buffer, row.text(c));
           break;
         case ReturnGridColumn::Date:
-          appendDate(buffer, grid.date(r, c));
+          appendDate(buffer, QDate::fromJulianDay(row.julianDay(c)));
           break;
       }
     }

@@ -31,7 +31,8 @@ int MemoryReturnGrid::column(const QString& name) const {
 }
 
 void MemoryReturnGrid::close() {
-  rows_.clear();
+  chunks_.clear();
+  rowCount_ = 0;
   texts_.clear();
   textsUsed_ = 0;
   editing_.reset();
@@ -48,7 +49,7 @@ void MemoryReturnGrid::open() {
     if (c.kind == ReturnGridColumn::Number) placeholder.numbers[std::size_t(slot_[i])] = text::Decimal();
     if (c.kind == ReturnGridColumn::Text) placeholder.texts[std::size_t(slot_[i])] = QString(c.width, u' ');
   }
-  rows_.push_back(pack(placeholder));
+  pushBack(pack(placeholder));
   open_ = true;
   current_ = 0;
 }
@@ -56,8 +57,16 @@ void MemoryReturnGrid::open() {
 void MemoryReturnGrid::deleteRow() {
   if (current_ < 0 || current_ >= recordCount())
     throw Error(QStringLiteral("A grade de retorno não tem registro atual."));
-  rows_.erase(rows_.begin() + current_);
+  // The rows behind it move up one (the readers delete only the placeholder, the first of one row).
+  for (int i = current_; i + 1 < rowCount_; ++i) at(i) = at(i + 1);
+  --rowCount_;
   if (current_ >= recordCount()) current_ = recordCount() - 1;
+}
+
+void MemoryReturnGrid::pushBack(const Row& r) {
+  if (rowCount_ == int(chunks_.size()) * kChunkRows)
+    chunks_.push_back(std::make_unique_for_overwrite<Row[]>(std::size_t(kChunkRows)));
+  at(rowCount_++) = r;
 }
 
 void MemoryReturnGrid::setRecNo(int row) {
@@ -72,7 +81,7 @@ void MemoryReturnGrid::append() {
 
 void MemoryReturnGrid::post() {
   if (!editing_) throw Error(QStringLiteral("A grade de retorno não está em inclusão."));
-  rows_.push_back(pack(*editing_));
+  pushBack(pack(*editing_));
   editing_.reset();
   current_ = recordCount() - 1;
 }
@@ -135,6 +144,8 @@ QString MemoryReturnGrid::asString(int column) const {
 }
 
 QString MemoryReturnGrid::numberText(text::Decimal value) {
+  if (value.units() % text::Decimal::kScale == 0)
+    return QString::number(value.units() / text::Decimal::kScale);
   QString s = value.toString();  // "1234.50"
   while (s.endsWith(u'0')) s.chop(1);
   if (s.endsWith(u'.')) s.chop(1);
@@ -171,7 +182,8 @@ MemoryReturnGrid::Row MemoryReturnGrid::pack(const Editing& values) {
       case ReturnGridColumn::Text:
         null = values.texts[slot].isEmpty();
         r.lengths[slot] = quint8(values.texts[slot].size());
-        std::copy_n(values.texts[slot].utf16(), values.texts[slot].size(), next);
+        std::copy_n(reinterpret_cast<const char16_t*>(values.texts[slot].constData()),
+                    values.texts[slot].size(), next);
         next += values.texts[slot].size();
         break;
       case ReturnGridColumn::Date:
@@ -186,16 +198,21 @@ MemoryReturnGrid::Row MemoryReturnGrid::pack(const Editing& values) {
 
 const MemoryReturnGrid::Row& MemoryReturnGrid::row(int index) const {
   if (index < 0 || index >= recordCount()) throw Error(QStringLiteral("Registro %1 inexistente.").arg(index));
-  return rows_[std::size_t(index)];
+  return chunks_[std::size_t(index / kChunkRows)][std::size_t(index % kChunkRows)];
+}
+
+MemoryReturnGrid::Cells MemoryReturnGrid::cells(int index) const {
+  return Cells(*this, row(index));
 }
 
 bool MemoryReturnGrid::isNull(int index, int column) const {
-  return (row(index).nulls >> column) & 1u;
+  return cells(index).isNull(column);
 }
 
 std::optional<text::Decimal> MemoryReturnGrid::number(int index, int column) const {
-  if (columnInfo(column).kind != ReturnGridColumn::Number || isNull(index, column)) return std::nullopt;
-  return text::Decimal::fromUnits(row(index).numbers[std::size_t(slot_[std::size_t(column)])]);
+  const Cells row = cells(index);
+  if (columnInfo(column).kind != ReturnGridColumn::Number || row.isNull(column)) return std::nullopt;
+  return text::Decimal::fromUnits(row.units(column));
 }
 
 QString MemoryReturnGrid::text(int index, int column) const {
@@ -204,16 +221,13 @@ QString MemoryReturnGrid::text(int index, int column) const {
 
 QStringView MemoryReturnGrid::textView(int index, int column) const {
   if (columnInfo(column).kind != ReturnGridColumn::Text) return QStringView();
-  const Row& r = row(index);
-  const int slot = slot_[std::size_t(column)];
-  qsizetype from = 0;
-  for (int i = 0; i < slot; ++i) from += r.lengths[std::size_t(i)];
-  return QStringView(r.texts + from, r.lengths[std::size_t(slot)]);
+  return cells(index).text(column);
 }
 
 QDate MemoryReturnGrid::date(int index, int column) const {
-  if (columnInfo(column).kind != ReturnGridColumn::Date || isNull(index, column)) return QDate();
-  return QDate::fromJulianDay(row(index).dates[std::size_t(slot_[std::size_t(column)])]);
+  const Cells row = cells(index);
+  if (columnInfo(column).kind != ReturnGridColumn::Date || row.isNull(column)) return QDate();
+  return QDate::fromJulianDay(row.julianDay(column));
 }
 
 QVariant MemoryReturnGrid::value(int index, const QString& name) const {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVariant>
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,10 +77,10 @@ class MemoryReturnGrid final : public frame::ReturnGrid {
   int column(const QString& name) const override;
   void close() override;
   void open() override;
-  bool isEmpty() const override { return rows_.empty(); }
-  int recordCount() const override { return int(rows_.size()); }
+  bool isEmpty() const override { return rowCount_ == 0; }
+  int recordCount() const override { return rowCount_; }
   void deleteRow() override;
-  void first() override { current_ = rows_.empty() ? -1 : 0; }
+  void first() override { current_ = rowCount_ == 0 ? -1 : 0; }
   void append() override;
   void post() override;
   void cancel() override;
@@ -98,6 +97,10 @@ class MemoryReturnGrid final : public frame::ReturnGrid {
   // The current row (0-based); -1 when there is none.
   int recNo() const { return current_; }
   void setRecNo(int row);
+
+  class Cells;
+  // The stored row (0-based), to read many of its columns.
+  Cells cells(int row) const;
 
   // The stored rows, by row and column.
   bool isNull(int row, int column) const;
@@ -130,19 +133,51 @@ class MemoryReturnGrid final : public frame::ReturnGrid {
   };
 
   const Row& row(int index) const;
+  Row& at(int index) { return chunks_[std::size_t(index / kChunkRows)][std::size_t(index % kChunkRows)]; }
+  void pushBack(const Row& r);
   Editing& editing(int column, ReturnGridColumn::Kind kind);
   Row pack(const Editing& values);
   // Room for `length` characters of texts, in the last block or a new one.
   char16_t* textRoom(qsizetype length);
   static QString numberText(text::Decimal value);
 
+  // Rows live in chunks of kChunkRows that never move: growing costs no copy, and a row costs no
+  // allocation of its own.
+  static constexpr int kChunkRows = 4096;
+
   std::array<int, kReturnGridColumns.size()> slot_{};  // index among the columns of the same kind
-  std::deque<Row> rows_;
+  std::vector<std::unique_ptr<Row[]>> chunks_;
+  int rowCount_ = 0;
   std::vector<std::unique_ptr<char16_t[]>> texts_;  // blocks of kTextBlock characters
   qsizetype textsUsed_ = 0;                         // characters used in the last block
   std::optional<Editing> editing_;
   int current_ = -1;
   bool open_ = false;
+};
+
+// One stored row of the grid, read column by column without looking the row up again. Valid while the
+// grid's rows are unchanged.
+class MemoryReturnGrid::Cells {
+ public:
+  bool isNull(int column) const { return (row_.nulls >> column) & 1u; }
+  // The number (decimal units) or the Julian day of a number or date column that is not null.
+  qint64 units(int column) const { return row_.numbers[slot(column)]; }
+  qint64 julianDay(int column) const { return row_.dates[slot(column)]; }
+  // The text of a text column, without a copy.
+  QStringView text(int column) const {
+    const std::size_t s = slot(column);
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < s; ++i) from += row_.lengths[i];
+    return QStringView(row_.texts + from, row_.lengths[s]);
+  }
+
+ private:
+  friend class MemoryReturnGrid;
+  Cells(const MemoryReturnGrid& grid, const Row& row) : grid_(grid), row_(row) {}
+  std::size_t slot(int column) const { return std::size_t(grid_.slot_[std::size_t(column)]); }
+
+  const MemoryReturnGrid& grid_;
+  const Row& row_;
 };
 
 }  // namespace banking::host

@@ -73,11 +73,13 @@ QStringList TF_Processar_Retorno::Ocorrencias(int row) {
 }
 
 int TF_Processar_Retorno::LinhasEmAnaliseSeguranca() const {
+  const int occurrence = grid_.column(QStringLiteral("IR1"));
+  const int situation = grid_.column(QStringLiteral("SITUACAO"));
   int count = 0;
-  for (int r = 0; r < grid_.recordCount(); ++r)
-    if (grid_.value(r, QStringLiteral("IR1")).toString() == QLatin1String("BS") &&
-        grid_.value(r, QStringLiteral("SITUACAO")).toString().isEmpty())
-      ++count;
+  for (int r = 0; r < grid_.recordCount(); ++r) {
+    const MemoryReturnGrid::Cells row = grid_.cells(r);
+    if (row.text(occurrence) == u"BS" && row.text(situation).isEmpty()) ++count;
+  }
   return count;
 }
 

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace banking::text {
 
 namespace {
@@ -70,7 +74,27 @@ void fromWindows1252(QByteArrayView bytes, QString& out) {
   out.resize(bytes.size());
   char16_t* dest = reinterpret_cast<char16_t*>(out.data());
   const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (qsizetype i = 0; i < bytes.size(); ++i) dest[i] = kDecode[src[i]];
+  const qsizetype size = bytes.size();
+  // Every byte widened as it stands (Latin-1), sixteen at a time where the processor can; then the 32 bytes
+  // where Windows-1252 differs from Latin-1 (0x80-0x9F) are mended, in the few lines that hold a byte above
+  // 0x7F at all.
+  bool high = false;
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    high = high || _mm_movemask_epi8(v) != 0;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i + 8), _mm_unpackhi_epi8(v, zero));
+  }
+#endif
+  for (; i < size; ++i) {
+    dest[i] = src[i];
+    high = high || src[i] >= 0x80;
+  }
+  if (!high) return;
+  for (i = 0; i < size; ++i) dest[i] = kDecode[src[i]];
 }
 
 }  // namespace banking::text

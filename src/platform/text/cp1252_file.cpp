@@ -92,23 +92,24 @@ void TextFileReader::open(const QString& path) {
   }
   buffer_.clear();
   position_ = 0;
+  end_ = 0;
   atEnd_ = false;
   lineNumber_ = 0;
 }
 
 bool TextFileReader::fill() {
   if (atEnd_) return false;
-  // Keep the unread tail and read the next block behind it.
-  buffer_.remove(0, position_);
+  // Keep the unread tail at the start of the same buffer and read the next block behind it: no new
+  // buffer per block (fresh memory costs the system a page fault per page on first touch).
+  const qsizetype kept = end_ - position_;
+  if (kept > 0 && position_ > 0)
+    std::memmove(buffer_.data(), buffer_.constData() + position_, std::size_t(kept));
   position_ = 0;
-  const qsizetype kept = buffer_.size();
-  buffer_.resize(kept + kBlockSize);
+  end_ = kept;
+  if (buffer_.size() < kept + kBlockSize) buffer_.resize(kept + kBlockSize);
   const qint64 read = file_.read(buffer_.data() + kept, kBlockSize);
-  if (read < 0) {
-    buffer_.resize(kept);
-    throw Error(QStringLiteral("Erro ao ler o arquivo %1: %2").arg(path_, file_.errorString()));
-  }
-  buffer_.resize(kept + read);
+  if (read < 0) throw Error(QStringLiteral("Erro ao ler o arquivo %1: %2").arg(path_, file_.errorString()));
+  end_ = kept + read;
   if (read == 0) atEnd_ = true;
   return read > 0;
 }
@@ -120,8 +121,7 @@ bool TextFileReader::readLine(QString& line) {
   qsizetype searchFrom = position_;
   for (;;) {
     const char* begin = buffer_.constData();
-    const void* newline =
-        std::memchr(begin + searchFrom, '\n', static_cast<std::size_t>(buffer_.size() - searchFrom));
+    const void* newline = std::memchr(begin + searchFrom, '\n', static_cast<std::size_t>(end_ - searchFrom));
     if (newline != nullptr) {
       const qsizetype end = static_cast<const char*>(newline) - begin;
       qsizetype length = end - position_;
@@ -131,14 +131,14 @@ bool TextFileReader::readLine(QString& line) {
       ++lineNumber_;
       return true;
     }
-    const qsizetype scanned = buffer_.size() - position_;
+    const qsizetype scanned = end_ - position_;
     if (!fill()) break;
     searchFrom = scanned;  // fill() moved the unread bytes to the start
   }
   // End of file: what is left is a last line without line end.
-  if (position_ >= buffer_.size()) return false;
-  fromWindows1252(QByteArrayView(buffer_.constData() + position_, buffer_.size() - position_), line);
-  position_ = buffer_.size();
+  if (position_ >= end_) return false;
+  fromWindows1252(QByteArrayView(buffer_.constData() + position_, end_ - position_), line);
+  position_ = end_;
   ++lineNumber_;
   return true;
 }
@@ -147,6 +147,7 @@ void TextFileReader::close() {
   file_.close();
   buffer_.clear();
   position_ = 0;
+  end_ = 0;
   atEnd_ = false;
 }
 

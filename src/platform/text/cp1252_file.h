@@ -73,6 +73,7 @@ class TextFileReader {
   QString path_;
   QByteArray buffer_;
   qsizetype position_ = 0;  // start of the unread bytes in buffer_
+  qsizetype end_ = 0;       // end of the bytes read into buffer_ (its size is its room)
   bool atEnd_ = false;
   int lineNumber_ = 0;
 };

@@ -147,6 +147,12 @@ TEST_F(TextFileTest, ReaderJoinsLinesSplitAcrossBlocks) {
     expected.append(line);
     bytes.append(line.toLatin1()).append(i % 3 == 0 ? "\n" : "\r\n");
   }
+  // Lines longer than a block, then a short one behind them.
+  for (const int length : {600'000, 262'144, 5}) {
+    const QString line = QString(length - 1, u'x') + u'y';
+    expected.append(line);
+    bytes.append(line.toLatin1()).append("\r\n");
+  }
   EXPECT_EQ(readAll(writeBytes("big.txt", bytes)), expected);
 }
 

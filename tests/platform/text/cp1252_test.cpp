@@ -35,5 +35,23 @@ TEST(Windows1252Test, EveryByteRoundTripsAsOneCharacter) {
   EXPECT_EQ(toWindows1252(text), all);
 }
 
+TEST(Windows1252Test, DecodesEveryPositionOfLinesOfAnyLength) {
+  // Lines are widened in blocks of bytes with a tail: an accented letter or a euro sign must be decoded in
+  // the first block, the last one and the tail, and a plain line must stay plain.
+  for (int length = 0; length <= 40; ++length) {
+    const QByteArray plain(length, 'x');
+    EXPECT_EQ(fromWindows1252(plain), QString(length, u'x')) << length;
+    for (int at = 0; at < length; ++at) {
+      for (const auto& [byte, character] : {std::pair{'\x80', u'\u20AC'}, std::pair{'\xE7', u'\u00E7'}}) {
+        QByteArray bytes = plain;
+        bytes[at] = byte;
+        QString expected(length, u'x');
+        expected[at] = QChar(character);
+        EXPECT_EQ(fromWindows1252(bytes), expected) << length << " " << at;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace banking::text

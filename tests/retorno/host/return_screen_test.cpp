@@ -94,6 +94,40 @@ TEST(ReturnGrid, HasTheColumnsOfTheReturnContractAndCutsTextsToTheirWidth) {
   EXPECT_THROW(grid.column(QStringLiteral("NAO_EXISTE")), Error);
 }
 
+TEST(ReturnGrid, KeepsManyRowsInOrderAndDeletesOneFromTheMiddle) {
+  // More rows than one chunk of storage holds, so that rows move across its edges when one is deleted.
+  host::MemoryReturnGrid grid;
+  grid.open();
+  grid.deleteRow();
+  const int id = grid.column(QStringLiteral("ID"));
+  const int supplier = grid.column(QStringLiteral("FORNECEDOR"));
+  const int due = grid.column(QStringLiteral("DATA_VENCIMENTO"));
+  for (int i = 0; i < 10'000; ++i) {
+    grid.append();
+    grid.setNumber(id, text::Decimal::fromInt(i - 1));
+    grid.setText(supplier, QStringLiteral("F%1").arg(i));
+    if (i % 2 == 0) grid.setDate(due, QDate(2026, 1, 1).addDays(i));
+    if (i == 0) {
+      EXPECT_EQ(grid.asString(id), QStringLiteral("-1"));
+    }
+    grid.post();
+  }
+  grid.setRecNo(100);
+  grid.deleteRow();
+  ASSERT_EQ(grid.recordCount(), 9'999);
+  EXPECT_EQ(grid.recNo(), 100);
+  for (const int row : {0, 99, 100, 4'094, 4'095, 4'096, 9'998}) {
+    SCOPED_TRACE(row);
+    const int i = row < 100 ? row : row + 1;  // the row it held before the delete
+    const host::MemoryReturnGrid::Cells cells = grid.cells(row);
+    EXPECT_EQ(cells.units(id), text::Decimal::fromInt(i - 1).units());
+    EXPECT_EQ(cells.text(supplier), QStringLiteral("F%1").arg(i));
+    EXPECT_EQ(cells.isNull(due), i % 2 != 0);
+    EXPECT_EQ(grid.date(row, due), i % 2 == 0 ? QDate(2026, 1, 1).addDays(i) : QDate());
+  }
+  EXPECT_THROW(grid.cells(9'999), Error);
+}
+
 TEST(ReturnGrid, EveryColumnHasItsOwnCaptionInEveryLanguage) {
   QStringList captions;
   for (int i = 0; i < host::MemoryReturnGrid::columnCount(); ++i) {
