@@ -23,8 +23,12 @@ void appendNumber(std::string& out, qint64 units, bool amount) {
   for (quint64 w = magnitude / text::Decimal::kScale; n == 0 || w != 0; w /= 10)
     whole[n++] = char('0' + w % 10);
   while (n > 0) out += whole[--n];
-  std::array<char, text::Decimal::kDecimals> fraction{};
   quint64 f = magnitude % text::Decimal::kScale;
+  if (f == 0) {  // most numbers: codes, accounts, whole amounts
+    if (amount) out += ".00";
+    return;
+  }
+  std::array<char, text::Decimal::kDecimals> fraction{};
   for (int i = int(fraction.size()) - 1; i >= 0; --i, f /= 10) fraction[std::size_t(i)] = char('0' + f % 10);
   int kept = int(fraction.size());
   const int minimum = amount ? 2 : 0;
@@ -58,25 +62,25 @@ void appendDate(std::string& out, const QDate& date) {
 }
 
 void appendText(std::string& out, QStringView text) {
+  // Nearly every cell is plain ASCII with nothing to quote: it is written in place, one byte per character,
+  // in the same pass that looks for anything else; a cell that has something else is written again.
+  const std::size_t at = out.size();
+  out.resize(at + std::size_t(text.size()));
+  char* byte = out.data() + at;
+  char16_t seen = 0;
   bool quoted = false;
-  bool ascii = true;
   for (QChar c : text) {
     const char16_t u = c.unicode();
-    quoted = quoted || u == u',' || u == u'"' || u == u'\n' || u == u'\r';
-    ascii = ascii && u < 0x80;
+    seen |= u;
+    quoted |= u == u',' || u == u'"' || u == u'\n' || u == u'\r';
+    *byte++ = char(u);
   }
+  if (seen < 0x80 && !quoted) return;
+  out.resize(at);
   if (quoted) out += '"';
-  if (ascii && !quoted) {
-    // Nearly every cell: one byte per character, written in place (no quote to double).
-    const std::size_t at = out.size();
-    out.resize(at + std::size_t(text.size()));
-    char* byte = out.data() + at;
-    for (QChar c : text) *byte++ = char(c.unicode());
-  } else {
-    for (char c : text.toUtf8()) {
-      if (c == '"') out += '"';
-      out += c;
-    }
+  for (char c : text.toUtf8()) {
+    if (c == '"') out += '"';
+    out += c;
   }
   if (quoted) out += '"';
 }

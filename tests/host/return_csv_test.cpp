@@ -35,6 +35,7 @@ TEST(ReturnCsv, WritesEveryKindOfCell) {
   grid.setDate(grid.column(QStringLiteral("DATA_VENCIMENTO")), QDate(2026, 12, 21));
   grid.setDate(grid.column(QStringLiteral("DATA_PAGAMENTO")), QDate(999, 1, 2));
   text("IR1", QStringLiteral("l1\nl2"));
+  text("NUMERO_TITULO", QStringLiteral("AÇÃO"));  // not ASCII, nothing to quote
   text("TIPO", QStringLiteral("D"));
   number("CODIGO_BANCO", -1);
   grid.post();
@@ -68,7 +69,7 @@ TEST(ReturnCsv, WritesEveryKindOfCell) {
                           QString(),
                           QString(),
                           QString(),
-                          QString(),
+                          QStringLiteral("AÇÃO"),
                           QStringLiteral("D"),
                           QStringLiteral("-0.000001"),
                           QString(),
