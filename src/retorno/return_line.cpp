@@ -44,7 +44,11 @@ QStringView trimmedField(QStringView text) {
   return text.sliced(begin, end - begin);
 }
 
-QDate dateFromDdMmYyyy(QStringView text) {
+namespace {
+
+// Eight digits as a date, with the year, month and day at these offsets; a null date when they are not
+// digits, the year is zero or the day or month is impossible.
+QDate dateFromEightDigits(QStringView text, int yearAt, int monthAt, int dayAt) {
   if (text.size() != 8) return QDate();
   for (QChar c : text)
     if (!isDigit(c)) return QDate();
@@ -53,16 +57,19 @@ QDate dateFromDdMmYyyy(QStringView text) {
     for (int i = from; i < from + count; ++i) value = value * 10 + (text[i].unicode() - u'0');
     return value;
   };
-  const int year = digits(4, 4);
+  const int year = digits(yearAt, 4);
   if (year == 0) return QDate();
-  return QDate(year, digits(2, 2), digits(0, 2));  // null when the day or month is impossible
+  return QDate(year, digits(monthAt, 2), digits(dayAt, 2));
+}
+
+}  // namespace
+
+QDate dateFromDdMmYyyy(QStringView text) {
+  return dateFromEightDigits(text, 4, 2, 0);
 }
 
 QDate dateFromYyyyMmDd(QStringView text) {
-  if (text.size() != 8) return QDate();
-  QString ddMmYyyy;
-  ddMmYyyy.append(text.sliced(6, 2)).append(text.sliced(4, 2)).append(text.sliced(0, 4));
-  return dateFromDdMmYyyy(ddMmYyyy);
+  return dateFromEightDigits(text, 0, 4, 6);
 }
 
 QChar ReturnLine::at(int position) const {
