@@ -65,7 +65,7 @@ void MemoryReturnGrid::deleteRow() {
 
 void MemoryReturnGrid::pushBack(const Row& r) {
   if (rowCount_ == int(chunks_.size()) * kChunkRows)
-    chunks_.push_back(std::make_unique_for_overwrite<Row[]>(std::size_t(kChunkRows)));
+    chunks_.push_back(std::make_unique<Row[]>(std::size_t(kChunkRows)));
   at(rowCount_++) = r;
 }
 
@@ -198,7 +198,7 @@ MemoryReturnGrid::Row MemoryReturnGrid::pack(const Editing& values) {
 
 const MemoryReturnGrid::Row& MemoryReturnGrid::row(int index) const {
   if (index < 0 || index >= recordCount()) throw Error(QStringLiteral("Registro %1 inexistente.").arg(index));
-  return chunks_[std::size_t(index / kChunkRows)][std::size_t(index % kChunkRows)];
+  return at(index);
 }
 
 MemoryReturnGrid::Cells MemoryReturnGrid::cells(int index) const {

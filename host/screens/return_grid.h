@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "frame/host_return_screen.h"
@@ -132,8 +133,13 @@ class MemoryReturnGrid final : public frame::ReturnGrid {
     std::array<QString, kTexts> texts;
   };
 
+  // The row, or an error when there is no such row.
   const Row& row(int index) const;
-  Row& at(int index) { return chunks_[std::size_t(index / kChunkRows)][std::size_t(index % kChunkRows)]; }
+  // The row at an index known to be in range.
+  const Row& at(int index) const {
+    return chunks_[std::size_t(index / kChunkRows)][std::size_t(index % kChunkRows)];
+  }
+  Row& at(int index) { return const_cast<Row&>(std::as_const(*this).at(index)); }
   void pushBack(const Row& r);
   Editing& editing(int column, ReturnGridColumn::Kind kind);
   Row pack(const Editing& values);
