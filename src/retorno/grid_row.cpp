@@ -1,5 +1,7 @@
 #include "retorno/grid_row.h"
 
+#include <QStringBuilder>
+
 namespace banking::retorno {
 
 namespace {
@@ -73,19 +75,11 @@ void GridRow::account(const QString& agencia, const QString& digitoAgencia,
   text(Col::DIGITO_AGENCIA, digitoAgencia);
   number(Col::CONTA_CORRENTE, conta);
   text(Col::DIGITO_CONTA_CORRENTE, digitoConta);
-  // banco/agência-dígito/conta-dígito, as the grid holds each, built in one text (every payment line has
-  // one).
-  const QString parts[] = {asString(Col::BANCO), asString(Col::AGENCIA), asString(Col::DIGITO_AGENCIA),
-                           asString(Col::CONTA_CORRENTE), asString(Col::DIGITO_CONTA_CORRENTE)};
-  const char16_t separators[] = {u'/', u'-', u'/', u'-'};
-  qsizetype length = std::size(separators);
-  for (const QString& part : parts) length += part.size();
-  QString total;
-  total.reserve(length);
-  total.append(parts[0]);
-  for (std::size_t i = 0; i < std::size(separators); ++i)
-    total.append(QChar(separators[i])).append(parts[i + 1]);
-  text(Col::CAMPO_TOTAL, total);
+  // banco/agência-dígito/conta-dígito, as the grid holds each: `%` builds it in one text (every payment line
+  // has one).
+  text(Col::CAMPO_TOTAL, asString(Col::BANCO) % u'/' % asString(Col::AGENCIA) % u'-' %
+                             asString(Col::DIGITO_AGENCIA) % u'/' % asString(Col::CONTA_CORRENTE) % u'-' %
+                             asString(Col::DIGITO_CONTA_CORRENTE));
 }
 
 void GridRow::payeeWithoutAccount() {

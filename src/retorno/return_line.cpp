@@ -34,18 +34,6 @@ bool isControl(QChar c) {
   return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
 }
 
-}  // namespace
-
-QStringView trimmedField(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin].unicode() <= 0x20) ++begin;
-  while (end > begin && text[end - 1].unicode() <= 0x20) --end;
-  return text.sliced(begin, end - begin);
-}
-
-namespace {
-
 // Eight digits as a date, with the year, month and day at these offsets; a null date when they are not
 // digits, the year is zero or the day or month is impossible.
 QDate dateFromEightDigits(QStringView text, int yearAt, int monthAt, int dayAt) {
@@ -63,6 +51,14 @@ QDate dateFromEightDigits(QStringView text, int yearAt, int monthAt, int dayAt) 
 }
 
 }  // namespace
+
+QStringView trimmedField(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= 0x20) ++begin;
+  while (end > begin && text[end - 1].unicode() <= 0x20) --end;
+  return text.sliced(begin, end - begin);
+}
 
 QDate dateFromDdMmYyyy(QStringView text) {
   return dateFromEightDigits(text, 4, 2, 0);
